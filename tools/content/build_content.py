@@ -45,6 +45,14 @@ class Output:
         """A table that ships with the game, as the resource tables/<name>.json."""
         self.files[f"tables/{name}.json"] = as_bytes(data)
 
+    def text_table(self, name, text):
+        """A table in a text form of its own, as the resource tables/<name>.txt."""
+        self.files[f"tables/{name}.txt"] = as_bytes(text)
+
+    def picture(self, name, svg):
+        """A composed picture that ships with the game and is named like those under art/."""
+        self.files[f"generated-art/{name}.svg"] = as_bytes(svg)
+
     def hosted(self, path, data):
         """A file that the content host serves at <path>."""
         self.files[f"{HOST_FOLDER}/{path}"] = as_bytes(data)
@@ -81,7 +89,7 @@ def pack_bundles(out):
 
 
 def write(files, folder):
-    for generated in ("tables", "host"):
+    for generated in ("tables", "generated-art", "host"):
         for old in (folder / generated).rglob("*"):
             if old.is_file() and old.relative_to(folder).as_posix() not in files:
                 old.unlink()
