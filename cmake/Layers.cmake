@@ -1,0 +1,27 @@
+# dustvale_layer(<target> FOLDERS <folder>... [USES <library>...])
+#
+# A static library made of everything in some folders. A layer sees only its own headers and those
+# of the layers it uses: its include folder holds links to its source folders and nothing else, so
+# an include that crosses a boundary the wrong way does not compile.
+function(dustvale_layer target)
+    cmake_parse_arguments(LAYER "" "" "FOLDERS;USES" ${ARGN})
+    set(include_folder "${CMAKE_BINARY_DIR}/include/${target}")
+    file(MAKE_DIRECTORY "${include_folder}")
+    set(sources)
+    foreach(folder IN LISTS LAYER_FOLDERS)
+        file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}/${folder}" "${include_folder}/${folder}" SYMBOLIC)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.h")
+        list(APPEND sources ${found})
+    endforeach()
+    list(FILTER sources EXCLUDE REGEX "main\\.cpp$")
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${include_folder}")
+    target_link_libraries(${target} PUBLIC ${LAYER_USES})
+endfunction()
+
+# The heavy headers that nearly every file includes, compiled once for each target.
+function(dustvale_precompile target)
+    target_precompile_headers(${target} PRIVATE
+        <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional>
+        <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <nlohmann/json.hpp> ${ARGN})
+endfunction()
