@@ -13,7 +13,7 @@
 namespace server {
 
 /// A request body larger than this is refused unread.
-inline constexpr std::size_t kMaxBodyBytes = 1 << 20;
+inline constexpr std::size_t MAX_BODY_BYTES = 1 << 20;
 
 struct Request {
     std::string method{};  ///< "GET" or "POST".
@@ -21,7 +21,7 @@ struct Request {
     std::string query{};   ///< What follows the "?", still escaped.
     std::string body{};
     /// The scheme and host by which the caller reached the server, for replies that hold addresses.
-    std::string origin{wire::kInProcessOrigin};
+    std::string origin{wire::IN_PROCESS_ORIGIN};
 };
 
 struct Response {

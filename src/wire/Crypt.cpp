@@ -10,8 +10,8 @@
 namespace wire {
 namespace {
 
-constexpr std::size_t kKeyDigestBytes = 12;
-constexpr std::size_t kBlockBytes = 8;
+constexpr std::size_t KEY_DIGEST_BYTES = 12;
+constexpr std::size_t BLOCK_BYTES = 8;
 
 enum class Direction { Decipher = 0, Encipher = 1 };
 
@@ -53,7 +53,7 @@ std::optional<std::string> tripleDes(Direction direction, std::string_view input
     const std::string key = Crypt::GetMd5Hash(passphrase);
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   EVP_CIPHER_CTX_free);
-    std::string output(input.size() + kBlockBytes, '\0');
+    std::string output(input.size() + BLOCK_BYTES, '\0');
     int body = 0;
     int tail = 0;
     const bool done =
@@ -74,11 +74,11 @@ std::string Crypt::GetMd5Hash(std::string_view passphrase) {
     if (!EVP_Digest(passphrase.data(), passphrase.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
         throw std::runtime_error("This system's OpenSSL offers no MD5");
     }
-    constexpr std::string_view kDigits = "0123456789abcdef";
+    constexpr std::string_view DIGITS = "0123456789abcdef";
     std::string hex;
-    for (std::size_t i = 0; i < kKeyDigestBytes; ++i) {
-        hex += kDigits[digest[i] >> 4];
-        hex += kDigits[digest[i] & 0xF];
+    for (std::size_t i = 0; i < KEY_DIGEST_BYTES; ++i) {
+        hex += DIGITS[digest[i] >> 4];
+        hex += DIGITS[digest[i] & 0xF];
     }
     return hex;
 }

@@ -49,14 +49,14 @@ const std::string* FindField(const Fields& fields, std::string_view name) {
 }
 
 std::string PercentEncode(std::string_view text) {
-    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    constexpr std::string_view DIGITS = "0123456789ABCDEF";
     std::string encoded;
     encoded.reserve(text.size());
     for (const unsigned char c : text) {
         if (isUnreserved(c)) {
             encoded += static_cast<char>(c);
         } else {
-            encoded += {'%', kDigits[c >> 4], kDigits[c & 0xF]};
+            encoded += {'%', DIGITS[c >> 4], DIGITS[c & 0xF]};
         }
     }
     return encoded;

@@ -10,7 +10,7 @@
 
 namespace wire {
 
-inline constexpr std::string_view kFormContentType = "application/x-www-form-urlencoded";
+inline constexpr std::string_view FORM_CONTENT_TYPE = "application/x-www-form-urlencoded";
 
 /// Named texts, in the order in which they were added.
 using Fields = std::vector<std::pair<std::string, std::string>>;

@@ -8,11 +8,11 @@
 namespace wire {
 
 /// The API and the content host lie under these paths of one origin.
-inline constexpr std::string_view kApiPath = "/dustvale/frontend/web/";
-inline constexpr std::string_view kAssetsPath = "/DustvaleAssets/";
+inline constexpr std::string_view API_PATH = "/dustvale/frontend/web/";
+inline constexpr std::string_view ASSETS_PATH = "/DustvaleAssets/";
 
 /// The origin of the server that the game carries in-process. The name can never resolve.
-inline constexpr std::string_view kInProcessOrigin = "http://dustvale.invalid";
+inline constexpr std::string_view IN_PROCESS_ORIGIN = "http://dustvale.invalid";
 
 /// The two shared secrets. The defaults suit a game that carries its own server.
 struct Credentials {
