@@ -1,4 +1,4 @@
-"""Each patent card's picture and thumbnail: its business's emblem on the contraption of its quality."""
+"""The patent cards' pictures and thumbnails: a business's emblem on its quality's contraption."""
 
 from .cards import ALL, TRIPLE_SLOTS, picture_path, single_cards, triple_cards
 from .drawing import BUSINESS_SLUGS, Picture

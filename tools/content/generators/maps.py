@@ -43,7 +43,7 @@ def cells(left, top, right, bottom):
 
 
 def waypoints(page):
-    """The towns, a swing outwards at each bend, and the places where the neighbouring pages join."""
+    """The towns, a swing outwards at each bend, and the joins with the neighbouring pages."""
     towns = positions(page)
     entry, leave = (780, 180) if page % 2 else (180, 780)
     points = [(WIDTH + 30, entry), (WIDTH, entry), towns[0]]
@@ -52,6 +52,8 @@ def waypoints(page):
             swing = min(x, next_x) - 48 if x < WIDTH / 2 else max(x, next_x) + 48
             points.append((swing, (y + next_y) / 2))
         points.append((next_x, next_y))
+    if page == PAGES - 1:
+        return [*points, towns[-1]]
     return [*points, (0, leave), (-30, leave)]
 
 
@@ -115,7 +117,8 @@ def scatter(area, taken, rng):
     for parts, smallest, largest, attempts in kinds:
         for _ in range(attempts):
             size = rng.randint(smallest, largest)
-            x, foot = rng.randint(size // 2, WIDTH - size // 2), rng.randint(HORIZON + 24, lowest)
+            x = rng.randint(size // 2, WIDTH - size // 2)
+            foot = rng.randint(HORIZON + size // 2, lowest)
             room = cells(x - size * 0.4, foot - size * 0.8, x + size * 0.4, foot - size * 0.1)
             if taken.isdisjoint(room):
                 taken |= room
