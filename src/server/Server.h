@@ -38,6 +38,9 @@ struct Settings {
     wire::Credentials credentials{};
     /// Answers the map editor's paths, which anyone who reaches them may use.
     bool devTools = false;
+    /// Sets a damaged database aside and starts a new one, so that the game that carries the server
+    /// still starts. Otherwise the damage is thrown.
+    bool replaceDamagedDatabase = true;
     /// Hashes passwords at the lowest cost. For tests only.
     bool cheapPasswordHashes = false;
 };
@@ -52,7 +55,7 @@ public:
     Server(Settings settings, Clock clock);
     ~Server();
 
-    /// Never throws. May be called from several threads; requests are answered one at a time.
+    /// Never throws. May be called from several threads; API requests are answered one at a time.
     Response Handle(const Request& request);
 
     /// Lays a JSON merge patch, such as {"maintenance": true}, over server.json for as long as this
