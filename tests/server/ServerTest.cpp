@@ -31,6 +31,7 @@ TEST_F(ServerTest, LoginBringsEveryTownCardAndNewsItem) {
                                                                   {"CityName", row["name"]}}));
     }
     EXPECT_EQ(reply["cards"], resource("tables/cards.json"));
+    for (json& page : reply["maps"]) EXPECT_EQ(Get(ASSETS + page["img"].get<std::string>()).status, 200);
 
     const json texts = resource("Translations/en_US.lang")["data"];
     ASSERT_FALSE(reply["news"].empty());

@@ -146,5 +146,6 @@ def generate(out):
     for page in range(PAGES):
         svg = draw_page(out, page)
         out.bundled("map", f"pages/{page_image(page)}.svg", svg)
+        out.hosted(f"maps/{page_image(page)}.svg", svg)  # For the map editor.
         if page < PAGES_SHIPPED:
             out.picture(f"maps/{page + 1:03}", svg)
