@@ -1,0 +1,35 @@
+#include "core/MainScene.h"
+
+#include "ui/popups/PopUpManager.h"
+#include "ui/popups/StorageNotices.h"
+
+namespace game {
+
+// Components are created, started and updated in this order.
+void BuildMainScene(engine::Node& scene) {
+    // The framework, which everything else uses.
+    scene.Add<PopUpManager>("PopUps");
+
+    // Services.
+
+    // The town and its economy.
+
+    // Cards.
+
+    // Deeds, daily rewards and boosters.
+
+    // The store.
+
+    // Profile and accounts.
+
+    // Leaderboards and the map.
+
+    // Events.
+
+    // The controller comes after the managers: its first-frame load must follow their own first-frame steps.
+
+    // What reacts to the loaded game.
+    scene.Add<StorageNotices>("StorageNotices");
+}
+
+}  // namespace game

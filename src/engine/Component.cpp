@@ -1,0 +1,25 @@
+#include "engine/Component.h"
+
+#include "engine/App.h"
+
+namespace engine {
+
+void Component::SetEnabled(bool newEnabled) {
+    enabled = newEnabled;
+    refreshRunning();
+}
+
+void Component::create() {
+    if (!inScene || std::exchange(created, true)) return;
+    App::Current().Attempt([this] { OnCreate(); });
+}
+
+void Component::refreshRunning() {
+    const bool shouldRun = created && enabled && IsActiveInScene();
+    if (std::exchange(running, shouldRun) == shouldRun) return;
+    App& app = App::Current();
+    app.componentsChanged();
+    app.Attempt([this] { running ? OnEnable() : OnDisable(); });
+}
+
+}  // namespace engine

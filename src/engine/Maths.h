@@ -1,0 +1,32 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <concepts>
+#include <limits>
+
+namespace engine {
+
+/// A cast that is safe for any value: drops the fraction, stops at the type's limits, and makes 0 of a NaN.
+template <std::integral Whole>
+Whole Saturate(double value) {
+    using Limits = std::numeric_limits<Whole>;
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(Limits::max())) return Limits::max();
+    if (value <= static_cast<double>(Limits::min())) return Limits::min();
+    return static_cast<Whole>(value);
+}
+
+/// Brings an overflow back to the largest double, and a NaN to 0.
+inline double Finite(double value) {
+    constexpr double LARGEST = std::numeric_limits<double>::max();
+    return std::isnan(value) ? 0 : std::clamp(value, -LARGEST, LARGEST);
+}
+
+/// Whether `index` names an element of `items`.
+template <class Items>
+bool HasIndex(const Items& items, long long index) {
+    return index >= 0 && index < static_cast<long long>(std::size(items));
+}
+
+}  // namespace engine

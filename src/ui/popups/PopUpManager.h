@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/popups/PopUpHandler.h"
+
+namespace game {
+
+/// Every message box goes through here. There is one generic window and no queue: a new message
+/// replaces the one on screen, and the earlier caller's actions are dropped.
+///
+/// Texts come already translated. An action that the caller gives must close the window itself;
+/// where a form takes none, that button closes it.
+class PopUpManager : public engine::Component, public engine::Singleton<PopUpManager> {
+public:
+    using Action = engine::Action;
+
+    PopUpManager();
+
+    PopUpHandler& ShowPopUp(Action yesAction, Action noAction, std::string titleStr, std::string descriptionStr);
+    PopUpHandler& ShowPopUp(Action yesAction, Action noAction, std::string onlyDescriptionStr);
+    PopUpHandler& ShowPopUp(Action yesAction, std::string titleStr, std::string descriptionStr);
+    PopUpHandler& ShowPopUp(Action yesAction, std::string onlyDescriptionStr);
+    PopUpHandler& ShowPopUp(std::string titleStr, std::string descriptionStr);
+    PopUpHandler& ShowPopUp(std::string onlyDescriptionStr);
+    void ClosePopUp();
+
+    /// These hold from after a show until the next.
+    void HideYesButton() { popUpHandler.HideYesButton(); }
+    void HideNoButton() { popUpHandler.HideNoButton(); }
+    void ChangeYesButtonText(std::string newString) { popUpHandler.ChangeYesText(std::move(newString)); }
+    void ChangeNoButtonText(std::string newString) { popUpHandler.ChangeNoText(std::move(newString)); }
+    /// Turns the question just shown into a message: yes is its only button, and reads as that key.
+    void MakeOkBox(const std::string& captionKey = "ok_generic_caps_exclamation");
+    /// Neither the back key's release nor the fade closes the window, until it is next hidden.
+    void DisableCloseOnInputOrInput();
+
+    PopUpHandler& popUpHandler = Add<PopUpHandler>("PopUp");
+
+private:
+    Action closing();
+    PopUpHandler& showGeneric();
+};
+
+}  // namespace game

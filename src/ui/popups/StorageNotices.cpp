@@ -1,0 +1,21 @@
+#include "ui/popups/StorageNotices.h"
+
+#include "engine/io/Preferences.h"
+
+namespace game {
+
+void StorageNotices::OnLateUpdate() {
+    if (popUp.IsVisible()) return;
+    const std::optional<engine::StorageProblem> problem = engine::Prefs().TakeProblem();
+    if (!problem) return;
+
+    const bool unreadable = problem == engine::StorageProblem::WasUnreadable;
+    const auto close = [this] { popUp.Hide(); };
+    popUp.UpdatePopUpInfo(close, close, GetText("storage_problem_title"),
+                          GetText(unreadable ? "storage_unreadable_description" : "storage_write_failed_description"));
+    popUp.Show();
+    popUp.HideNoButton();
+    popUp.ChangeYesText(GetText("ok_generic_caps_exclamation"));
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/popups/PopUpHandler.h"
+
+namespace game {
+
+/// Tells the player when their progress could not be read or written. It has a window of its own,
+/// so that no other message can replace this one.
+class StorageNotices : public engine::Component {
+protected:
+    void OnLateUpdate() override;
+
+private:
+    PopUpHandler& popUp = Add<PopUpHandler>("PopUp");
+};
+
+}  // namespace game
