@@ -17,7 +17,8 @@ void RecordedLog::Write(engine::LogLevel level, const std::string& line) {
 }
 
 int RecordedLog::Count(std::string_view piece) const {
-    return static_cast<int>(std::ranges::count_if(lines, [piece](auto& line) { return engine::Contains(line, piece); }));
+    return static_cast<int>(
+        std::ranges::count_if(lines, [piece](auto& line) { return engine::Contains(line, piece); }));
 }
 
 std::shared_ptr<engine::HttpTransfer> Cable::Send(const engine::HttpRequest& request) {

@@ -3,6 +3,7 @@
 #include "engine/Json.h"
 #include "engine/Maths.h"
 #include "engine/Strings.h"
+#include "engine/widgets/ScrollView.h"
 #include "script/Window.h"
 
 #include <fmt/format.h>

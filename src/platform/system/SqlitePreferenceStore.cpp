@@ -22,7 +22,8 @@ engine::PreferenceStore::Contents SqlitePreferenceStore::Load() {
         return {.values = openAndRead()};
     } catch (const sqlite::Error& error) {
         if (!error.IsCorruption()) {
-            throw std::runtime_error(fmt::format("The saved game {} cannot be opened: {}.", file.string(), error.what()));
+            throw std::runtime_error(
+                fmt::format("The saved game {} cannot be opened: {}.", file.string(), error.what()));
         }
     }
     moveAside();

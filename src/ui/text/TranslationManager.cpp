@@ -99,7 +99,8 @@ void TranslationManager::initAvailableLanguages() {
         if (labels.size() != codes.size() || natives.size() != codes.size()) {
             throw std::invalid_argument("its three lists differ in length");
         }
-        for (std::size_t at = 0; at < codes.size(); ++at) activeLanguages.push_back({codes[at], labels[at], natives[at]});
+        for (std::size_t at = 0; at < codes.size(); ++at)
+            activeLanguages.push_back({codes[at], labels[at], natives[at]});
     });
 }
 
