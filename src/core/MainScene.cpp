@@ -1,5 +1,7 @@
 #include "core/MainScene.h"
 
+#include "core/GameManager.h"
+#include "core/MoneyHandler.h"
 #include "ui/popups/PopUpManager.h"
 #include "ui/popups/StorageNotices.h"
 
@@ -27,6 +29,9 @@ void BuildMainScene(engine::Node& scene) {
     // Events.
 
     // The controller comes after the managers: its first-frame load must follow their own first-frame steps.
+    // The ledger comes before it, so that a purchase is paid for by the time it is saved.
+    scene.Add<MoneyHandler>("Money");
+    scene.Add<GameManager>("Game");
 
     // What reacts to the loaded game.
     scene.Add<StorageNotices>("StorageNotices");
