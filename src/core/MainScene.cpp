@@ -2,6 +2,10 @@
 
 #include "core/GameManager.h"
 #include "core/MoneyHandler.h"
+#include "rewards/cards/CardGrants.h"
+#include "rewards/cards/CardShowInfoHandler.h"
+#include "rewards/cards/CardsManager.h"
+#include "rewards/cards/EarnedCardsShowcaseManager.h"
 #include "ui/popups/PopUpManager.h"
 #include "ui/popups/StorageNotices.h"
 
@@ -17,6 +21,10 @@ void BuildMainScene(engine::Node& scene) {
     // The town and its economy.
 
     // Cards.
+    scene.Add<CardsManager>("Cards");
+    scene.Add<CardGrants>("CardGrants");
+    scene.Add<CardShowInfoHandler>("CardInfo");
+    scene.Add<EarnedCardsShowcaseManager>("EarnedCards");
 
     // Deeds, daily rewards and boosters.
 

@@ -116,7 +116,8 @@ void CardPreview::showTargets(const std::vector<CardType>& types) {
     for (std::size_t row = 0; row < gains.size(); ++row) {
         gains[row]->SetActive(row < types.size());
         if (row >= types.size()) continue;
-        // WIRE(BusinessesManager): gains[row]->business.SetSprite(businessSpritesSmall[BusinessOfCardType(types[row])]);
+        // WIRE(BusinessesManager):
+        // gains[row]->business.SetSprite(businessSpritesSmall[BusinessOfCardType(types[row])]);
         areas |= areasOf(types[row]);
     }
     anim.SetNumber("Areas", areas);

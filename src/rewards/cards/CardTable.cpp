@@ -38,11 +38,11 @@ std::vector<Row> readCsv(std::string_view text) {
 
 std::string nameOf(CardType type) {
     switch (type) {
-    case CardType::ALL: return "ALL";
-    case CardType::Ex: return "Ex";
-    case CardType::Ey: return "Ey";
-    case CardType::Ez: return "Ez";
-    default: return fmt::format("E{}", static_cast<int>(type));
+        case CardType::ALL: return "ALL";
+        case CardType::Ex: return "Ex";
+        case CardType::Ey: return "Ey";
+        case CardType::Ez: return "Ez";
+        default: return fmt::format("E{}", static_cast<int>(type));
     }
 }
 

@@ -49,7 +49,9 @@ public:
     /// The profit multiplier of a business: its own boost times ALL's.
     double GetTotalBoost(CardType type) const { return GetBoost(type) * GetBoost(CardType::ALL); }
     /// What the cost of a business's levels is divided by.
-    double GetDiscount(CardType type) const { return allDiscounts[index(CardType::ALL)] * allDiscounts.at(index(type)); }
+    double GetDiscount(CardType type) const {
+        return allDiscounts[index(CardType::ALL)] * allDiscounts.at(index(type));
+    }
 
 private:
     static constexpr std::size_t TYPES_WITH_CARDS = CARD_BUSINESSES + 1;

@@ -72,7 +72,7 @@ void CardsShowcaseHandler::Redraw() {
 }
 
 void CardsShowcaseHandler::drawBusinesses() {
-    const std::vector<int> areaBusinesses; // WIRE(BusinessesManager): the current area's
+    const std::vector<int> areaBusinesses;  // WIRE(BusinessesManager): the current area's
     std::vector here{CardType::ALL};
     std::ranges::transform(areaBusinesses, std::back_inserter(here), CardTypeOfBusiness);
     std::vector<CardType> elsewhere;

@@ -56,7 +56,7 @@ std::string GetDescriptionFromCardPack(CardShopPack pack) {
 
 int GetDailyCardPrice(int cardId, int baseGold) {
     const auto quality = static_cast<std::size_t>(CardsBoostManager::GetCardQualityType(cardId));
-    const int bought = 0; // WIRE(GameManager): DailyPurchases
+    const int bought = 0;  // WIRE(GameManager): DailyPurchases
     const float growth = std::pow(CARD_COSTS_MODIFIERS[quality], static_cast<float>(bought));
     return engine::Saturate<int>(std::ceil(growth * static_cast<float>(baseGold)));
 }
