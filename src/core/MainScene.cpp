@@ -2,6 +2,8 @@
 
 #include "core/GameManager.h"
 #include "core/MoneyHandler.h"
+#include "rewards/boosters/ProfitBoosterHandler.h"
+#include "rewards/boosters/SackBonusHandler.h"
 #include "rewards/cards/CardGrants.h"
 #include "rewards/cards/CardShowInfoHandler.h"
 #include "rewards/cards/CardsManager.h"
@@ -27,6 +29,8 @@ void BuildMainScene(engine::Node& scene) {
     scene.Add<EarnedCardsShowcaseManager>("EarnedCards");
 
     // Deeds, daily rewards and boosters.
+    scene.Add<ProfitBoosterHandler>("Piano");
+    scene.Add<SackBonusHandler>("Sack");
 
     // The store.
 
