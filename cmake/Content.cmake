@@ -1,7 +1,7 @@
 # The resource folder lies at ../share/dustvale from the programs, in the build tree as when
 # installed. Hand-made content is linked into it, so a changed picture or scene needs no build.
 set(RESOURCE_FOLDER "${CMAKE_BINARY_DIR}/share/dustvale")
-set(SHIPPED_CONTENT art movies server settings.json sound Translations)
+set(SHIPPED_CONTENT art movies server settings.json shop.json sound Translations)
 
 file(MAKE_DIRECTORY "${RESOURCE_FOLDER}")
 file(CREATE_LINK "${CMAKE_SOURCE_DIR}/scenes" "${RESOURCE_FOLDER}/scenes" SYMBOLIC)

@@ -8,6 +8,9 @@
 #include "rewards/cards/CardShowInfoHandler.h"
 #include "rewards/cards/CardsManager.h"
 #include "rewards/cards/EarnedCardsShowcaseManager.h"
+#include "store/ShopManager.h"
+#include "store/ads/AdsManager.h"
+#include "store/dancer/AdsPanelHandler.h"
 #include "ui/popups/PopUpManager.h"
 #include "ui/popups/StorageNotices.h"
 
@@ -33,6 +36,9 @@ void BuildMainScene(engine::Node& scene) {
     scene.Add<SackBonusHandler>("Sack");
 
     // The store.
+    StartAdverts();
+    scene.Add<ShopManager>("Wallet");
+    scene.Add<AdsPanelHandler>("Dancer");
 
     // Profile and accounts.
 

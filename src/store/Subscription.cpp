@@ -1,0 +1,16 @@
+#include "store/Subscription.h"
+
+#include "core/GameManager.h"
+
+namespace game::Subscription {
+
+bool IsRunning() {
+    return GameManager::Instance().progressData.noAdSubscriptionExpirationTS >= engine::Now();
+}
+
+void Extend(int days) {
+    engine::Ticks& expiry = GameManager::Instance().progressData.noAdSubscriptionExpirationTS;
+    expiry = std::clamp(expiry, engine::Now(), wire::MAX_DATE_TICKS) + days * engine::TICKS_PER_DAY;
+}
+
+}  // namespace game::Subscription
