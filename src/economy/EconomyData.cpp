@@ -1,0 +1,18 @@
+#include "economy/EconomyData.h"
+
+#include "engine/Json.h"
+
+namespace game {
+
+std::shared_ptr<const EconomyData> EconomyData::Read(const engine::Json& json, const SpriteSource& sprites) {
+    auto data = std::make_shared<EconomyData>();
+    data->businesses = BusinessTables::Read(json, sprites);
+    return data;
+}
+
+Economy::Economy()
+    : mainGame(EconomyData::Read(engine::LoadJsonResource("tables/economy.json"),
+                                 [](const std::string& name) { return engine::Sprite(name); })),
+      current(mainGame) {}
+
+}  // namespace game

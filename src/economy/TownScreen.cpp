@@ -1,0 +1,23 @@
+#include "economy/TownScreen.h"
+
+#include "core/GameProgressStatics.h"
+#include "economy/businesses/BusinessStatsHandler.h"
+
+namespace game {
+
+TownScreen::TownScreen() {
+    Present("economy/Town", engine::Layer::Scene);
+    Add<engine::Button>("Stats", [] { BusinessStatsHandler::Instance().Show(); });
+    // WIRE(MapManager): placeBtn opens the map; in an event it names the milestone and opens the event's map
+}
+
+void TownScreen::OnLateUpdate() {
+    // WIRE(PioneersManager): the town index
+    const int town = 0;
+    if (std::exchange(shownTown, town) == town) return;
+    placeBtn.label.SetKey("town_place", {std::to_string(GameProgressStatics::GetAreaIndex(town) + 1),
+                                         std::to_string(GameProgressStatics::GetCityIndexInArea(town) + 1),
+                                         std::to_string(GameProgressStatics::CITIES_PER_AREA)});
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#include "economy/businesses/LevelBonusPopUps.h"
+
+#include "economy/businesses/BusinessesManager.h"
+
+#include <fmt/core.h>
+
+namespace game {
+namespace {
+
+using engine::Color;
+using std::to_string;
+
+constexpr Color WHITE{1, 1, 1};
+constexpr Color BLACK{0, 0, 0};
+constexpr const char* COMPLETE_COLOR = "#58a83a";
+constexpr const char* INCOMPLETE_COLOR = "#e8a52a";
+
+std::string bonusLine(const CollectorLevelBonus& bonus, const BusinessesManager& manager) {
+    const int slot = bonus.ReferencesBusiness;
+    const std::string target = TranslationManager::Instance().GetTextWithoutArabicFixing(
+        slot == MASS_COLLECTOR_INDEX ? "businesslevel_allbusinesses_generic" : manager.DesignAt(slot).nameKey);
+    const bool faster = bonus.BonusType == BonusTypeCategory::Time_Reduce;
+    return GetText(faster ? "businesslevel_timereduce" : "businesslevel_bonus",
+                   {engine::FormatNumber(bonus.Percent()), target});
+}
+
+}  // namespace
+
+void BusinessSlotBeltHandler::Show(const engine::Sprite& icon, int levels, int wanted) {
+    const bool complete = levels >= wanted;
+    businessImg.SetSprite(icon);
+    businessImg.SetColor(complete ? WHITE : BLACK);
+    businessSlider.SetValue(complete ? 1 : static_cast<float>(levels) / static_cast<float>(wanted));
+    businessSlider.SetColor(Color::Parse(complete ? COMPLETE_COLOR : INCOMPLETE_COLOR));
+    businessesLevelTxt.SetText(complete ? GetText("businesslevel_level_complete") : fmt::format("{}/{}", levels, wanted));
+}
+
+MassBonusPanel::MassBonusPanel() {
+    for (int slot = 0; slot < MAX_BUSINESS_ROWS; ++slot) allBusinessSlots.Append();
+}
+
+void MassBonusPanel::UpdateInfo(const BusinessesManager& manager, const char* lineBreak) {
+    const BusinessLevelBonusInfo info = manager.GetAllBusinessLevelBonusInfo();
+    allBusinessesInfoTxt.SetText(info.LevelBonus ? GetText("businesslevel_level_all", {to_string(info.nextLvl)}) +
+                                                       lineBreak + bonusLine(*info.LevelBonus, manager)
+                                                 : GetText("businesslevel_alllevelbonuses_all"));
+    for (int slot = 0; slot < allBusinessSlots.Count(); ++slot) {
+        allBusinessSlots[slot].SetActive(slot < manager.ActiveRowCount());
+    }
+    for (const BusinessHandler& row : manager.ActiveRows()) {
+        allBusinessSlots[row.Slot()].Show(manager.SmallIconAt(row.Slot()), row.TotalLevels(),
+                                          info.LevelBonus ? info.nextLvl : 0);
+    }
+}
+
+void PopUpBusinessLevelsHandler::UpdateInfo(const BusinessHandler& row, const BusinessesManager& manager) {
+    const BusinessDesign& design = manager.DesignAt(row.Slot());
+    titleTxt.SetKey(design.nameKey);
+    businessImg.SetSprite(design.smallIcon);
+    profitTxt.SetText("$ " + InfiniteNumber(row.GetProfitPerCycle()).ToStringMinimal());
+    profitPerSecTxt.SetText(row.ShowProfitPerSec() ? InfiniteNumber(row.ProfitPerSec()).ToStringMinimal() + " / s" : "");
+
+    const char* lineBreak = TranslationManager::Instance().IsFarsi() ? "" : "\n";
+    const BusinessLevelBonusInfo info = row.GetBusinessLevelBonusInfo();
+    businessInfoTxt.SetText(info.LevelBonus ? GetText("businesslevel_nextlevel", {to_string(info.nextLvl)}) + lineBreak +
+                                                  bonusLine(*info.LevelBonus, manager)
+                                            : GetText("businesslevel_alllevelbonuses_business"));
+    businessLvlSlider.SetValue(info.Progress());
+    businessSliderTxt.SetKey("businesslevel_level", {to_string(info.curLvl), to_string(info.nextLvl)});
+    mass.UpdateInfo(manager, lineBreak);
+}
+
+}  // namespace game
