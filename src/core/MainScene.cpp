@@ -2,6 +2,10 @@
 
 #include "core/GameManager.h"
 #include "core/MoneyHandler.h"
+#include "economy/EconomyData.h"
+#include "economy/TownScreen.h"
+#include "economy/businesses/BusinessStatsHandler.h"
+#include "economy/businesses/BusinessesManager.h"
 #include "rewards/boosters/ProfitBoosterHandler.h"
 #include "rewards/boosters/SackBonusHandler.h"
 #include "rewards/cards/CardGrants.h"
@@ -24,6 +28,10 @@ void BuildMainScene(engine::Node& scene) {
     // Services.
 
     // The town and its economy.
+    scene.Add<Economy>("Economy");
+    scene.Add<TownScreen>("Town");
+    scene.Add<BusinessesManager>("Businesses");
+    scene.Add<BusinessStatsHandler>("BusinessStats");
 
     // Cards.
     scene.Add<CardsManager>("Cards");

@@ -160,7 +160,8 @@ void BusinessHandler::setWorking(bool working) {
 void BusinessHandler::StartWork() {
     if (!unlocked) return;
     if (isWorking) {
-        nextCollectTs -= timeToCollect < REDUCE_COLLECT_TIME ? timeToCollectTicks() : REDUCE_COLLECT_TIME * TICKS_PER_SECOND;
+        nextCollectTs -=
+            timeToCollect < REDUCE_COLLECT_TIME ? timeToCollectTicks() : REDUCE_COLLECT_TIME * TICKS_PER_SECOND;
     } else {
         nextCollectTs = now() + timeToCollectTicks();
         setWorking(true);
@@ -172,7 +173,8 @@ void BusinessHandler::checkWork(Ticks now) {
     const auto time = static_cast<double>(now);
     if (isWorking && nextCollectTs < time) collectProfit(time);
     if (!unlocked) return;
-    display.ShowCycle(timeToCollect, timeToCollectTicks(), isWorking ? std::optional(nextCollectTs - time) : std::nullopt);
+    display.ShowCycle(timeToCollect, timeToCollectTicks(),
+                      isWorking ? std::optional(nextCollectTs - time) : std::nullopt);
     display.ShowStripes(run.autopilot && timeToCollect <= BusinessRow::DURATION_TO_SHOW_STRIPES);
 }
 

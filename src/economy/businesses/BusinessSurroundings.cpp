@@ -36,11 +36,13 @@ void ReportUnlocked(int businessId) {
 }
 
 void ReportSpending(double price) {
-    if (GameManager::Instance().IsDefaultMode()) GetAchievement(AchievementIds::Businesses_Net_Worth).AddToProgress(price);
+    if (GameManager::Instance().IsDefaultMode())
+        GetAchievement(AchievementIds::Businesses_Net_Worth).AddToProgress(price);
 }
 
 void ReportLevels(int businessId, int totalLevels) {
-    if (GameManager::Instance().IsDefaultMode()) GetAchievement(TycoonAchievement(businessId)).SetProgressIfGreater(totalLevels);
+    if (GameManager::Instance().IsDefaultMode())
+        GetAchievement(TycoonAchievement(businessId)).SetProgressIfGreater(totalLevels);
 }
 
 }  // namespace game::surroundings

@@ -65,7 +65,8 @@ std::vector<LevelBonusRun> readBonusList(const Json& json) {
     for (const Json& entry : json) {
         const LevelBonusRun& run = runs.emplace_back(readRun(entry));
         for (int step = 0; step < run.count; ++step) {
-            RequireOfTables(levels.insert(run.first.Level + step * run.every).second, "a level has one bonus in a list");
+            RequireOfTables(levels.insert(run.first.Level + step * run.every).second,
+                            "a level has one bonus in a list");
         }
     }
     RequireOfTables(!runs.empty(), "every list has a bonus");

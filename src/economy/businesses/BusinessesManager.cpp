@@ -58,7 +58,8 @@ void BusinessesManager::addRow() {
     display.unlockBtn.SetAction(buy);
 
     row.CheckEnoughToSpendEvent = [](double price) { return MoneyHandler::Instance().HasEnoughCash(price); };
-    row.CollectedEvent.Subscribe(*this, [this](BusinessHandler& from, double amount) { CollectedEvent.Raise(from, amount); });
+    row.CollectedEvent.Subscribe(*this,
+                                 [this](BusinessHandler& from, double amount) { CollectedEvent.Raise(from, amount); });
     row.LevelUpEvent.Subscribe(*this, &BusinessesManager::onLeveledUp);
     row.LevelBonusEarnedEvent.Subscribe(*this, &BusinessesManager::showBonusPopUpUnlocked);
     row.OnCrossLevelBonus.Subscribe(*this, [this](int, const CollectorLevelBonus& bonus) { grantLevelBonus(bonus); });
@@ -290,19 +291,20 @@ void BusinessesManager::changeRows(int slot, Change change) {
 
 void BusinessesManager::AddCashUpgrade(const CashUpgrade& upgrade) {
     switch (upgrade.UType) {
-    case UpgradeType::Levels_Increase: return grantFreeLevels(upgrade.Index, upgrade.Value);
-    case UpgradeType::Profit_Increase: return grantProfitMultiplier(upgrade.Index, upgrade.Value);
-    case UpgradeType::Time_Reduce:
-        return changeRows(upgrade.Index, [&](BusinessHandler& row) { row.UpgradeReduceTimeMultiplier(upgrade.Value); });
-    default: engine::LogWarning("Unused cash upgrade type: {}", static_cast<int>(upgrade.UType));
+        case UpgradeType::Levels_Increase: return grantFreeLevels(upgrade.Index, upgrade.Value);
+        case UpgradeType::Profit_Increase: return grantProfitMultiplier(upgrade.Index, upgrade.Value);
+        case UpgradeType::Time_Reduce:
+            return changeRows(upgrade.Index,
+                              [&](BusinessHandler& row) { row.UpgradeReduceTimeMultiplier(upgrade.Value); });
+        default: engine::LogWarning("Unused cash upgrade type: {}", static_cast<int>(upgrade.UType));
     }
 }
 
 void BusinessesManager::AddPioneerUpgrade(const InvestorUpgrade& upgrade) {
     switch (upgrade.IUType) {
-    case InvestorUpgradeType::Profit_Multiplier: return grantProfitMultiplier(upgrade.Business, upgrade.Value);
-    case InvestorUpgradeType::Extra_Shops: return grantFreeLevels(upgrade.Business, upgrade.Value);
-    default: engine::LogError("Uknown investor upgrade type: {}", static_cast<int>(upgrade.IUType));
+        case InvestorUpgradeType::Profit_Multiplier: return grantProfitMultiplier(upgrade.Business, upgrade.Value);
+        case InvestorUpgradeType::Extra_Shops: return grantFreeLevels(upgrade.Business, upgrade.Value);
+        default: engine::LogError("Uknown investor upgrade type: {}", static_cast<int>(upgrade.IUType));
     }
 }
 

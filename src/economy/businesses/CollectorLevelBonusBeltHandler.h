@@ -12,7 +12,8 @@ class CollectorLevelBonusBeltHandler : public engine::Button {
 public:
     explicit CollectorLevelBonusBeltHandler(engine::Action open);
 
-    void updateBeltUI(const BusinessLevelBonusInfo& info, const std::vector<int>& totalLevels, bool playBulletAnimation);
+    void updateBeltUI(const BusinessLevelBonusInfo& info, const std::vector<int>& totalLevels,
+                      bool playBulletAnimation);
 
 private:
     engine::List<engine::Animator>& bullets = Add<engine::List<engine::Animator>>("Bullets");

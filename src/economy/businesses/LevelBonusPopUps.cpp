@@ -32,7 +32,8 @@ void BusinessSlotBeltHandler::Show(const engine::Sprite& icon, int levels, int w
     businessImg.SetColor(complete ? WHITE : BLACK);
     businessSlider.SetValue(complete ? 1 : static_cast<float>(levels) / static_cast<float>(wanted));
     businessSlider.SetColor(Color::Parse(complete ? COMPLETE_COLOR : INCOMPLETE_COLOR));
-    businessesLevelTxt.SetText(complete ? GetText("businesslevel_level_complete") : fmt::format("{}/{}", levels, wanted));
+    businessesLevelTxt.SetText(complete ? GetText("businesslevel_level_complete")
+                                        : fmt::format("{}/{}", levels, wanted));
 }
 
 MassBonusPanel::MassBonusPanel() {
@@ -58,12 +59,13 @@ void PopUpBusinessLevelsHandler::UpdateInfo(const BusinessHandler& row, const Bu
     titleTxt.SetKey(design.nameKey);
     businessImg.SetSprite(design.smallIcon);
     profitTxt.SetText("$ " + InfiniteNumber(row.GetProfitPerCycle()).ToStringMinimal());
-    profitPerSecTxt.SetText(row.ShowProfitPerSec() ? InfiniteNumber(row.ProfitPerSec()).ToStringMinimal() + " / s" : "");
+    profitPerSecTxt.SetText(row.ShowProfitPerSec() ? InfiniteNumber(row.ProfitPerSec()).ToStringMinimal() + " / s"
+                                                   : "");
 
     const char* lineBreak = TranslationManager::Instance().IsFarsi() ? "" : "\n";
     const BusinessLevelBonusInfo info = row.GetBusinessLevelBonusInfo();
-    businessInfoTxt.SetText(info.LevelBonus ? GetText("businesslevel_nextlevel", {to_string(info.nextLvl)}) + lineBreak +
-                                                  bonusLine(*info.LevelBonus, manager)
+    businessInfoTxt.SetText(info.LevelBonus ? GetText("businesslevel_nextlevel", {to_string(info.nextLvl)}) +
+                                                  lineBreak + bonusLine(*info.LevelBonus, manager)
                                             : GetText("businesslevel_alllevelbonuses_business"));
     businessLvlSlider.SetValue(info.Progress());
     businessSliderTxt.SetKey("businesslevel_level", {to_string(info.curLvl), to_string(info.nextLvl)});
