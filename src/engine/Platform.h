@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Audio;
 class Clock;
 class Files;
 class Http;
@@ -25,6 +26,8 @@ struct Platform {
     Http& http;
     Shell& shell;
     std::uint64_t randomSeed = 0;
+    /// With none, the game is silent.
+    Audio* audio = nullptr;
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 namespace script {
 
-Device::Device(std::filesystem::path folder, engine::Clock& trueTime) : clock(trueTime), folder(std::move(folder)) {}
+Device::Device(std::filesystem::path folder, engine::Clock& trueTime) : clock(trueTime), audio(trueTime), folder(std::move(folder)) {}
 
 Device::~Device() {
     Kill();
@@ -18,7 +18,8 @@ void Device::Launch(const engine::Action& start) {
                                                          .preferences = installed.preferences,
                                                          .http = cable,
                                                          .shell = shell,
-                                                         .randomSeed = ++launches});
+                                                         .randomSeed = ++launches,
+.audio = &audio});
     app->Attempt(start);
     app->RunFrame(0);
 }

@@ -3,6 +3,7 @@
 #include "engine/App.h"
 #include "platform/system/Installation.h"
 #include "script/Doubles.h"
+#include "script/RecordedAudio.h"
 
 namespace script {
 
@@ -22,6 +23,7 @@ public:
     platform::Installation& Installed();
 
     DeviceClock clock;
+    RecordedAudio audio;
     RecordedLog log;
     RecordedShell shell;
     Cable cable;

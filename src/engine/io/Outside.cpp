@@ -1,4 +1,5 @@
 #include "engine/App.h"
+#include "engine/io/Audio.h"
 #include "engine/io/Http.h"
 #include "engine/io/Shell.h"
 
@@ -6,6 +7,11 @@ namespace engine {
 
 Http& Network() {
     return App::Current().Outside().http;
+}
+
+std::unique_ptr<Playback> PlayClips(const std::vector<AudioLayer>& layers, bool loop) {
+    Audio* audio = App::Current().Outside().audio;
+    return audio ? audio->Play(layers, loop) : nullptr;
 }
 
 Shell& Desktop() {

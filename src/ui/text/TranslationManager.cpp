@@ -6,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Settings.h"
+#include "ui/text/RightToLeft.h"
 
 namespace game {
 namespace {
@@ -65,13 +66,13 @@ void TranslationManager::MergeEventTranslations(std::string translationsFile) {
 }
 
 std::string TranslationManager::GetText(const std::string& key, const TextValues& values) const {
-    return GetTextWithoutArabicFixing(key, values);
+    return LocaliseText(GetTextWithoutArabicFixing(key, values));
 }
 
 std::string TranslationManager::GetTextWithoutArabicFixing(const std::string& key, const TextValues& values) const {
     std::string text = GetTextRaw(key);
     for (std::size_t index = 0; index < values.size(); ++index) {
-        text = engine::ReplaceAll(std::move(text), fmt::format("{{{}}}", index), values[index]);
+        text = engine::ReplaceAll(std::move(text), fmt::format("{{{}}}", index), Unform(values[index]));
     }
     return text;
 }
