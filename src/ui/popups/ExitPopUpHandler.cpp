@@ -1,0 +1,54 @@
+#include "ui/popups/ExitPopUpHandler.h"
+
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Scenes.h"
+#include "engine/io/Shell.h"
+
+namespace game {
+namespace {
+
+/// The server may point at a web page or a store's, and never at a file or a program.
+bool isWebOrStoreLink(std::string_view link) {
+    const auto hasScheme = [link](const char* scheme) { return link.starts_with(scheme); };
+    return std::ranges::any_of(std::array{"https://", "http://", "market://"}, hasScheme) &&
+           std::ranges::none_of(link, [](unsigned char byte) { return byte <= ' '; });
+}
+
+std::string textOf(const engine::Json& entry, const char* member) {
+    return entry.contains(member) ? engine::AsText(entry.at(member)) : "";
+}
+
+}  // namespace
+
+ExitPopUpHandler::ExitPopUpHandler() : SimplePopUpHandler("ui/ExitPopUp") {
+    Add<Label>("Title", "exit_popup_title");
+    Add<Label>("Description", "exit_popup_description");
+    Add<TextButton>("Quit", "exit_popup_quit", engine::RequestQuit);
+}
+
+void ExitPopUpHandler::GetOtherGames() {
+    // WIRE(PlayerRequests): GetOtherGames(Guard([this](const engine::Json& reply) { UpdateGames(reply); }));
+}
+
+void ExitPopUpHandler::UpdateGames(const engine::Json& reply) {
+    if (!reply.contains("otherGames")) return;
+    games.DestroyChildren();
+    for (const engine::Json& entry : reply.at("otherGames")) {
+        const std::string link = textOf(entry, "androidUrl");
+        if (isWebOrStoreLink(link)) {
+            if (games.Count() < SLOTS) addGame(textOf(entry, "name"), textOf(entry, "image"), link);
+        } else if (!link.empty()) {
+            engine::LogWarning("Not a web or store address: {}", link);
+        }
+    }
+    receivedGames = true;
+}
+
+void ExitPopUpHandler::addGame(const std::string& title, [[maybe_unused]] const std::string& imageUrl, const std::string& link) {
+    TextButton& slot = games.Append("", [link] { engine::Desktop().OpenUrl(link); });
+    slot.label.SetLiteral(title);
+    // WIRE(ImageDownloader): load imageUrl into slot
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "ui/popups/PopUpDiscountHandler.h"
+
+#include "engine/io/Preferences.h"
+
+namespace game {
+namespace {
+
+constexpr int DISCOUNT_WITH_OWN_PICTURE = 1;
+
+engine::Sprite downloadedOffer() {
+    // WIRE(Bundles): "OfferGo" from the "offer" bundle
+    return {};
+}
+
+}  // namespace
+
+PopUpDiscountHandler::PopUpDiscountHandler() : PopUpHandler("ui/DiscountPopUp") {
+    UpdatePopUpInfo([this] { openShop(); }, [this] { Hide(); });
+    titleText.SetKey("discount_popup_title");
+    descriptionText.SetKey("discount_popup_description");
+    yesBtn.label.SetKey("discount_popup_shop");
+    noBtn.label.SetKey("discount_popup_later");
+}
+
+void PopUpDiscountHandler::UpdateOfferImage() {
+    const bool hasOwnPicture = engine::Prefs().GetInt("DiscountType") == DISCOUNT_WITH_OWN_PICTURE;
+    const engine::Sprite picture = hasOwnPicture ? downloadedOffer() : engine::Sprite();
+    offer.SetSprite(picture ? picture : "shop/offer-banner");
+}
+
+void PopUpDiscountHandler::openShop() {
+    Hide();
+    // WIRE(ShopManager): open the shop at its gold tab
+}
+
+}  // namespace game
