@@ -15,6 +15,13 @@
 #include "store/ShopManager.h"
 #include "store/ads/AdsManager.h"
 #include "store/dancer/AdsPanelHandler.h"
+#include "ui/popups/ExitPopUpHandler.h"
+#include "ui/audio/AudioController.h"
+#include "ui/audio/GameManagerSoundHandler.h"
+#include "ui/audio/MusicControl.h"
+#include "ui/widgets/BackgroundHandler.h"
+#include "ui/widgets/CashMachine.h"
+#include "ui/widgets/CursorHandler.h"
 #include "ui/popups/PopUpManager.h"
 #include "ui/popups/StorageNotices.h"
 
@@ -24,6 +31,12 @@ namespace game {
 void BuildMainScene(engine::Node& scene) {
     // The framework, which everything else uses.
     scene.Add<PopUpManager>("PopUps");
+    scene.Add<ExitPopUpHandler>("Exit");
+    scene.Add<AudioController>("Audio");
+    scene.Add<GameManagerSoundHandler>("SoundQuestion");
+    scene.Add<BackgroundHandler>("Background");
+    scene.Add<CashMachine>("Cash");
+    scene.Add<CursorHandler>("TapEffects");
 
     // Services.
 
@@ -60,6 +73,7 @@ void BuildMainScene(engine::Node& scene) {
     scene.Add<GameManager>("Game");
 
     // What reacts to the loaded game.
+    scene.Add<MusicControl>("Music");
     scene.Add<StorageNotices>("StorageNotices");
 }
 

@@ -1,5 +1,6 @@
 #include "ui/audio/GameManagerSoundHandler.h"
 
+#include "core/GameManager.h"
 #include "ui/audio/AudioController.h"
 
 namespace game {
@@ -24,8 +25,7 @@ void GameManagerSoundHandler::LoadVolumes(float newMusicVolume, float newSfxVolu
 }
 
 bool GameManagerSoundHandler::markAsked() {
-    // WIRE(GameManager): return std::exchange(the record's muteAsked, true);
-    return true;
+    return std::exchange(GameManager::Instance().progressData.muteAsked, true);
 }
 
 void GameManagerSoundHandler::ask() {

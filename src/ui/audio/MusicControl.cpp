@@ -1,5 +1,6 @@
 #include "ui/audio/MusicControl.h"
 
+#include "core/GameProgressStatics.h"
 #include "ui/audio/AudioController.h"
 
 #include <fmt/core.h>
@@ -28,8 +29,7 @@ constexpr std::array SONG{VERSE_1, VERSE_2, CHORUS, VERSE_1, VERSE_2, CHORUS, CH
 constexpr int LAST_SECTION = SONG.size() - 1;
 
 int musicSet() {
-    // WIRE(GameProgressStatics): the current area in place of 0
-    return 0 % MUSIC_SETS;
+    return GameProgressStatics::Instance().CurrentArea % MUSIC_SETS;
 }
 
 }  // namespace

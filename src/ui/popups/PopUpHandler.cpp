@@ -6,6 +6,7 @@ namespace game {
 
 PopUpHandler::PopUpHandler(std::string layout) : SimplePopUpHandler(std::move(layout)) {
     closeBtn.SetActive(false);
+    titleText.SetBestFit(true);
 }
 
 void PopUpHandler::Show() {

@@ -17,7 +17,7 @@ public:
 
     void UpdatePopUpInfo(engine::Action yesAction, engine::Action noAction, std::string titleStr,
                          std::string descriptionStr);
-    void UpdatePopUpInfo(engine::Action yesAction, engine::Action noAction, std::string onlyDescriptionStr);
+    virtual void UpdatePopUpInfo(engine::Action yesAction, engine::Action noAction, std::string onlyDescriptionStr);
     /// A click on the fade counts as no.
     void UpdatePopUpInfo(engine::Action yesAction, engine::Action noAction);
 

@@ -1,8 +1,31 @@
 #include "ui/popups/PopUpManager.h"
 
-namespace game {
+#include "ui/popups/BuyPopUps.h"
+#include "ui/popups/PopUpDiscountHandler.h"
+#include "ui/popups/PopUpNewsHandler.h"
+#include "ui/popups/PopUpSaveHandler.h"
+#include "ui/popups/PopUpTextFieldHandler.h"
 
-PopUpManager::PopUpManager() {
+namespace game {
+namespace {
+
+using Field = PopUpTextFieldHandler::Field;
+constexpr Field USERNAME{"popup_username_placeholder", "popup_username_change", 24};
+constexpr Field BUG_REPORT{"popup_bug_placeholder", "popup_send", 1000, true};
+constexpr Field VOUCHER{"popup_voucher_placeholder", "popup_voucher_redeem", 40};
+
+}  // namespace
+
+PopUpManager::PopUpManager()
+    : popUpCostHandler(Add<PopUpCostHandler>("Cost")),
+      imgBuyPopUp(Add<PopUpImageHandler>("Buy")),
+      patentsPackPopUp(Add<PopUpPatentsPackHandler>("BuyPack")),
+      popUpChangeUsernameHandler(Add<PopUpTextFieldHandler>("Username", "ui/UsernamePopUp", USERNAME)),
+      popUpReportBugHandler(Add<PopUpTextFieldHandler>("ReportBug", "ui/ReportBugPopUp", BUG_REPORT)),
+      popUpVoucherHandler(Add<PopUpTextFieldHandler>("Voucher", "ui/VoucherPopUp", VOUCHER)),
+      newsPopUp(Add<PopUpNewsHandler>("News")),
+      savePopUp(Add<PopUpSaveHandler>("Save")),
+      discountPopUp(Add<PopUpDiscountHandler>("Discount")) {
     popUpHandler.CloseEvent.Subscribe(*this, &PopUpManager::ClosePopUp);
 }
 

@@ -4,6 +4,15 @@
 
 namespace game {
 
+class PopUpCostHandler;
+class PopUpDiscountHandler;
+class PopUpImageHandler;
+class PopUpNewsHandler;
+class PopUpPatentsPackHandler;
+class PopUpSaveHandler;
+class PopUpTextFieldHandler;
+struct ShopItemData;
+
 /// Every message box goes through here. There is one generic window and no queue: a new message
 /// replaces the one on screen, and the earlier caller's actions are dropped.
 ///
@@ -33,7 +42,41 @@ public:
     /// Neither the back key's release nor the fade closes the window, until it is next hidden.
     void DisableCloseOnInputOrInput();
 
+    // The special windows. Each is refilled at every show, like the generic one.
+    PopUpCostHandler& ShowCostBuyPopUp(Action buyAction, Action noAction, std::string titleStr, std::string descriptionStr, int cost);
+    PopUpImageHandler& ShowImageBuyPopUp(const ShopItemData& item, Action buyAction, std::string titleStr, std::string descriptionStr, bool isCostGold);
+    PopUpPatentsPackHandler& ShowPatentsPackBuyPopUp(const ShopItemData& item, Action buyAction, std::string titleStr, std::string descriptionStr, bool isCostGold);
+    PopUpTextFieldHandler& ShowChangeUsernamePopUp(Action yesAction, std::string titleStr, std::string descriptionStr);
+    PopUpTextFieldHandler& ShowReportBugPopUp(Action yesAction, std::string titleStr, std::string descriptionStr);
+    PopUpTextFieldHandler& ShowVoucherPopUp(Action yesAction, std::string titleStr);
+    PopUpHandler& ShowMaintenancePopUp();
+    PopUpNewsHandler& ShowNewsPopUp(Action yesAction, std::string titleStr, std::string descriptionStr, std::string yesStr, engine::Sprite picture, int layoutIndex);
+    PopUpSaveHandler& ShowSavePopUp();
+    PopUpDiscountHandler& ShowDiscountPopUp();
+    SimplePopUpHandler& ShowHelpPopUp(std::string newTxt);
+
+    void CloseCostPopUp();
+    void CloseImgBuyPopUp();
+    void ClosePatentPackBuyPopUp();
+    void CloseNewsPopUp();
+    void CloseChangeUsernamePopUp();
+    void CloseReportBugPopUp();
+    void CloseVoucherPopUp();
+    void CloseSavePopUp();
+    void CloseDiscountPopUp();
+
     PopUpHandler& popUpHandler = Add<PopUpHandler>("PopUp");
+    PopUpCostHandler& popUpCostHandler;
+    PopUpImageHandler& imgBuyPopUp;
+    PopUpPatentsPackHandler& patentsPackPopUp;
+    PopUpTextFieldHandler& popUpChangeUsernameHandler;
+    PopUpTextFieldHandler& popUpReportBugHandler;
+    PopUpTextFieldHandler& popUpVoucherHandler;
+    PopUpNewsHandler& newsPopUp;
+    PopUpSaveHandler& savePopUp;
+    PopUpDiscountHandler& discountPopUp;
+    PopUpHandler& popUpMaintenanceHandler = Add<PopUpHandler>("Maintenance", "ui/MaintenancePopUp");
+    SimplePopUpHandler& simplePopUp = Add<SimplePopUpHandler>("Help", "ui/HelpPopUp");
 
 private:
     Action closing();

@@ -8,19 +8,26 @@ namespace game {
 class PopUpTextFieldHandler : public PopUpHandler {
 public:
     struct Field {
-        const char* name;
         const char* placeholderKey;
+        const char* yesKey;
         int limit;
+        bool asksForEmail = false;
     };
 
-    PopUpTextFieldHandler(std::string layout, const char* yesKey, std::initializer_list<Field> fields);
+    PopUpTextFieldHandler(std::string layout, const Field& field)
+        : PopUpHandler(std::move(layout)),
+          inputField(Add<engine::InputField>("Field", engine::InputField::Options{.limit = field.limit})) {
+        inputField.Add<Label>("Placeholder", field.placeholderKey);
+        emailField.Add<Label>("Placeholder", "popup_email_placeholder");
+        emailField.SetActive(field.asksForEmail);
+        yesBtn.label.SetKey(field.yesKey);
+        noBtn.label.SetKey("popup_cancel");
+    }
 
-    void ClearTextField();
-    /// What is typed in a box, counting from the top.
-    const std::string& Typed(std::size_t field = 0) const { return inputFields.at(field)->GetText(); }
+    void ClearTextField() { inputField.SetText(""); emailField.SetText(""); }
 
-private:
-    std::vector<engine::InputField*> inputFields;
+    engine::InputField& inputField;
+    engine::InputField& emailField = Add<engine::InputField>("Email");
 };
 
 }  // namespace game
