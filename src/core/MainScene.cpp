@@ -15,15 +15,15 @@
 #include "store/ShopManager.h"
 #include "store/ads/AdsManager.h"
 #include "store/dancer/AdsPanelHandler.h"
-#include "ui/popups/ExitPopUpHandler.h"
 #include "ui/audio/AudioController.h"
 #include "ui/audio/GameManagerSoundHandler.h"
 #include "ui/audio/MusicControl.h"
+#include "ui/popups/ExitPopUpHandler.h"
+#include "ui/popups/PopUpManager.h"
+#include "ui/popups/StorageNotices.h"
 #include "ui/widgets/BackgroundHandler.h"
 #include "ui/widgets/CashMachine.h"
 #include "ui/widgets/CursorHandler.h"
-#include "ui/popups/PopUpManager.h"
-#include "ui/popups/StorageNotices.h"
 
 namespace game {
 

@@ -2,7 +2,8 @@
 
 namespace script {
 
-Device::Device(std::filesystem::path folder, engine::Clock& trueTime) : clock(trueTime), audio(trueTime), folder(std::move(folder)) {}
+Device::Device(std::filesystem::path folder, engine::Clock& trueTime)
+    : clock(trueTime), audio(trueTime), folder(std::move(folder)) {}
 
 Device::~Device() {
     Kill();
@@ -19,7 +20,7 @@ void Device::Launch(const engine::Action& start) {
                                                          .http = cable,
                                                          .shell = shell,
                                                          .randomSeed = ++launches,
-.audio = &audio});
+                                                         .audio = &audio});
     app->Attempt(start);
     app->RunFrame(0);
 }

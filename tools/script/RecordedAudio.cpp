@@ -42,7 +42,8 @@ std::unique_ptr<engine::Playback> RecordedAudio::Play(const std::vector<engine::
     sounds.push_back(std::make_shared<Sound>(Sound{layers}));
 
     const double seconds = layers.at(0).clip.ends_with(".ogg") ? MUSIC_SECONDS : EFFECT_SECONDS;
-    const engine::Ticks end = loop ? std::numeric_limits<engine::Ticks>::max() : clock.Now() + engine::FromSeconds(seconds);
+    const engine::Ticks end =
+        loop ? std::numeric_limits<engine::Ticks>::max() : clock.Now() + engine::FromSeconds(seconds);
     return std::make_unique<RecordedPlayback>(sounds.back(), clock, end);
 }
 

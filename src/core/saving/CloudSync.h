@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/JsonFwd.h"
+#include "engine/Time.h"
 
 namespace game {
 
@@ -20,6 +21,9 @@ public:
     void ShowUpdateGameWindow();
     void ShowIdleOverlay();
     void HideIdleOverlay();
+
+    engine::Ticks nextTsToSave = 0;
+    engine::Ticks lastSaveToCloudTs = 0;
 };
 
 }  // namespace game

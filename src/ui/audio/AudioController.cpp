@@ -51,7 +51,8 @@ void AudioController::PlayEffect(std::string_view effect, float volume) {
 }
 
 void AudioController::LoopEffect(std::string_view effect) {
-    if (std::ranges::find(effects, effect, &Effect::name) == effects.end()) start(effect, Audible(sfxVolumeValue), true);
+    if (std::ranges::find(effects, effect, &Effect::name) == effects.end())
+        start(effect, Audible(sfxVolumeValue), true);
 }
 
 void AudioController::StopEffect(std::string_view effect) {

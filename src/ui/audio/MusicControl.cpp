@@ -65,7 +65,8 @@ int MusicControl::nextSection() const {
 void MusicControl::playSection() {
     const Section& section = SONG[musicSection];
     const bool isSecondVariant = AudioController::Instance().chance.Range(0, section.variants) == 1;
-    const std::string clip = fmt::format("sound/Music/Area{}/{}{}", musicSet(), section.clip, isSecondVariant ? "B" : "");
+    const std::string clip =
+        fmt::format("sound/Music/Area{}/{}{}", musicSet(), section.clip, isSecondVariant ? "B" : "");
     const std::vector<float> volumes = layerVolumes();
     playback = engine::PlayClips({{clip + ".ogg", volumes[0]}, {clip + "Piano.ogg", volumes[1]}});
 }

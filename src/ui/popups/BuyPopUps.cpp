@@ -23,8 +23,8 @@ void PopUpImageHandler::UpdateCost(std::string costStr, bool isGold) {
 
 void PopUpPatentsPackHandler::UpdatePack(std::string_view packId) {
     static constexpr std::pair<std::string_view, const char*> PACK_SPRITES[]{
-        {"packBasic", "cards/pack-basic"},       {"packSilver", "cards/pack-silver"},
-        {"packGold", "cards/pack-gold"},         {"packPlatinum", "cards/pack-platinum"},
+        {"packBasic", "cards/pack-basic"},         {"packSilver", "cards/pack-silver"},
+        {"packGold", "cards/pack-gold"},           {"packPlatinum", "cards/pack-platinum"},
         {"packLegendary", "cards/pack-legendary"},
     };
     for (const auto& [id, sprite] : PACK_SPRITES) {

@@ -45,7 +45,8 @@ void ExitPopUpHandler::UpdateGames(const engine::Json& reply) {
     receivedGames = true;
 }
 
-void ExitPopUpHandler::addGame(const std::string& title, [[maybe_unused]] const std::string& imageUrl, const std::string& link) {
+void ExitPopUpHandler::addGame(const std::string& title, [[maybe_unused]] const std::string& imageUrl,
+                               const std::string& link) {
     TextButton& slot = games.Append("", [link] { engine::Desktop().OpenUrl(link); });
     slot.label.SetLiteral(title);
     // WIRE(ImageDownloader): load imageUrl into slot

@@ -43,14 +43,18 @@ public:
     void DisableCloseOnInputOrInput();
 
     // The special windows. Each is refilled at every show, like the generic one.
-    PopUpCostHandler& ShowCostBuyPopUp(Action buyAction, Action noAction, std::string titleStr, std::string descriptionStr, int cost);
-    PopUpImageHandler& ShowImageBuyPopUp(const ShopItemData& item, Action buyAction, std::string titleStr, std::string descriptionStr, bool isCostGold);
-    PopUpPatentsPackHandler& ShowPatentsPackBuyPopUp(const ShopItemData& item, Action buyAction, std::string titleStr, std::string descriptionStr, bool isCostGold);
+    PopUpCostHandler& ShowCostBuyPopUp(Action buyAction, Action noAction, std::string titleStr,
+                                       std::string descriptionStr, int cost);
+    PopUpImageHandler& ShowImageBuyPopUp(const ShopItemData& item, Action buyAction, std::string titleStr,
+                                         std::string descriptionStr, bool isCostGold);
+    PopUpPatentsPackHandler& ShowPatentsPackBuyPopUp(const ShopItemData& item, Action buyAction, std::string titleStr,
+                                                     std::string descriptionStr, bool isCostGold);
     PopUpTextFieldHandler& ShowChangeUsernamePopUp(Action yesAction, std::string titleStr, std::string descriptionStr);
     PopUpTextFieldHandler& ShowReportBugPopUp(Action yesAction, std::string titleStr, std::string descriptionStr);
     PopUpTextFieldHandler& ShowVoucherPopUp(Action yesAction, std::string titleStr);
     PopUpHandler& ShowMaintenancePopUp();
-    PopUpNewsHandler& ShowNewsPopUp(Action yesAction, std::string titleStr, std::string descriptionStr, std::string yesStr, engine::Sprite picture, int layoutIndex);
+    PopUpNewsHandler& ShowNewsPopUp(Action yesAction, std::string titleStr, std::string descriptionStr,
+                                    std::string yesStr, engine::Sprite picture, int layoutIndex);
     PopUpSaveHandler& ShowSavePopUp();
     PopUpDiscountHandler& ShowDiscountPopUp();
     SimplePopUpHandler& ShowHelpPopUp(std::string newTxt);

@@ -24,7 +24,10 @@ public:
         noBtn.label.SetKey("popup_cancel");
     }
 
-    void ClearTextField() { inputField.SetText(""); emailField.SetText(""); }
+    void ClearTextField() {
+        inputField.SetText("");
+        emailField.SetText("");
+    }
 
     engine::InputField& inputField;
     engine::InputField& emailField = Add<engine::InputField>("Email");

@@ -20,7 +20,8 @@ Window& shown(Window& window) {
 /// Shows a question whose no just closes it.
 template <class Window>
 Window& ask(Window& window, engine::Action yesAction, std::string titleStr, std::string descriptionStr) {
-    window.UpdatePopUpInfo(std::move(yesAction), [&window] { window.Hide(); }, std::move(titleStr), std::move(descriptionStr));
+    window.UpdatePopUpInfo(
+        std::move(yesAction), [&window] { window.Hide(); }, std::move(titleStr), std::move(descriptionStr));
     return shown(window);
 }
 
@@ -29,7 +30,8 @@ Window& ask(Window& window, engine::Action yesAction, std::string titleStr, std:
 PopUpCostHandler& PopUpManager::ShowCostBuyPopUp(Action buyAction, Action noAction, std::string titleStr,
                                                  std::string descriptionStr, int cost) {
     popUpCostHandler.UpdateCost(cost);
-    popUpCostHandler.UpdatePopUpInfo(std::move(buyAction), std::move(noAction), std::move(titleStr), std::move(descriptionStr));
+    popUpCostHandler.UpdatePopUpInfo(std::move(buyAction), std::move(noAction), std::move(titleStr),
+                                     std::move(descriptionStr));
     return shown(popUpCostHandler);
 }
 
@@ -48,12 +50,14 @@ PopUpPatentsPackHandler& PopUpManager::ShowPatentsPackBuyPopUp(const ShopItemDat
     return ask(patentsPackPopUp, std::move(buyAction), std::move(titleStr), std::move(descriptionStr));
 }
 
-PopUpTextFieldHandler& PopUpManager::ShowChangeUsernamePopUp(Action yesAction, std::string titleStr, std::string descriptionStr) {
+PopUpTextFieldHandler& PopUpManager::ShowChangeUsernamePopUp(Action yesAction, std::string titleStr,
+                                                             std::string descriptionStr) {
     popUpChangeUsernameHandler.ClearTextField();
     return ask(popUpChangeUsernameHandler, std::move(yesAction), std::move(titleStr), std::move(descriptionStr));
 }
 
-PopUpTextFieldHandler& PopUpManager::ShowReportBugPopUp(Action yesAction, std::string titleStr, std::string descriptionStr) {
+PopUpTextFieldHandler& PopUpManager::ShowReportBugPopUp(Action yesAction, std::string titleStr,
+                                                        std::string descriptionStr) {
     popUpReportBugHandler.ClearTextField();
     return ask(popUpReportBugHandler, std::move(yesAction), std::move(titleStr), std::move(descriptionStr));
 }
@@ -64,7 +68,8 @@ PopUpTextFieldHandler& PopUpManager::ShowVoucherPopUp(Action yesAction, std::str
 
 PopUpHandler& PopUpManager::ShowMaintenancePopUp() {
     PopUpHandler& window = popUpMaintenanceHandler;
-    window.UpdatePopUpInfo([&window] { window.Hide(); }, nullptr, GetText("maintenance_title"), GetText("maintenance_description"));
+    window.UpdatePopUpInfo([&window] { window.Hide(); }, nullptr, GetText("maintenance_title"),
+                           GetText("maintenance_description"));
     window.yesBtn.label.SetKey("ok_generic_caps_exclamation");
     shown(window).HideNoButton();
     return window;
@@ -92,22 +97,40 @@ SimplePopUpHandler& PopUpManager::ShowHelpPopUp(std::string newTxt) {
     return shown(simplePopUp);
 }
 
-void PopUpManager::CloseCostPopUp() { popUpCostHandler.Hide(); }
+void PopUpManager::CloseCostPopUp() {
+    popUpCostHandler.Hide();
+}
 
-void PopUpManager::CloseImgBuyPopUp() { imgBuyPopUp.Hide(); }
+void PopUpManager::CloseImgBuyPopUp() {
+    imgBuyPopUp.Hide();
+}
 
-void PopUpManager::ClosePatentPackBuyPopUp() { patentsPackPopUp.Hide(); }
+void PopUpManager::ClosePatentPackBuyPopUp() {
+    patentsPackPopUp.Hide();
+}
 
-void PopUpManager::CloseNewsPopUp() { newsPopUp.Hide(); }
+void PopUpManager::CloseNewsPopUp() {
+    newsPopUp.Hide();
+}
 
-void PopUpManager::CloseChangeUsernamePopUp() { popUpChangeUsernameHandler.Hide(); }
+void PopUpManager::CloseChangeUsernamePopUp() {
+    popUpChangeUsernameHandler.Hide();
+}
 
-void PopUpManager::CloseReportBugPopUp() { popUpReportBugHandler.Hide(); }
+void PopUpManager::CloseReportBugPopUp() {
+    popUpReportBugHandler.Hide();
+}
 
-void PopUpManager::CloseVoucherPopUp() { popUpVoucherHandler.Hide(); }
+void PopUpManager::CloseVoucherPopUp() {
+    popUpVoucherHandler.Hide();
+}
 
-void PopUpManager::CloseSavePopUp() { savePopUp.Hide(); }
+void PopUpManager::CloseSavePopUp() {
+    savePopUp.Hide();
+}
 
-void PopUpManager::CloseDiscountPopUp() { discountPopUp.Hide(); }
+void PopUpManager::CloseDiscountPopUp() {
+    discountPopUp.Hide();
+}
 
 }  // namespace game

@@ -20,7 +20,8 @@ icu::UnicodeString toUtf16(std::u32string_view text) {
 
 std::u32string fromUtf16(const icu::UnicodeString& text) {
     std::u32string result;
-    for (int at = 0; at < text.length(); at = text.moveIndex32(at, 1)) result += static_cast<char32_t>(text.char32At(at));
+    for (int at = 0; at < text.length(); at = text.moveIndex32(at, 1))
+        result += static_cast<char32_t>(text.char32At(at));
     return result;
 }
 
@@ -29,9 +30,8 @@ std::u32string joinLetters(std::u32string_view run) {
     // Joining never lengthens a text.
     std::u16string joined(source.length(), u' ');
     UErrorCode status = U_ZERO_ERROR;
-    const int length =
-        u_shapeArabic(source.getBuffer(), source.length(), joined.data(), source.length(),
-                      U_SHAPE_LETTERS_SHAPE | U_SHAPE_DIGITS_EN2AN | U_SHAPE_DIGIT_TYPE_AN, &status);
+    const int length = u_shapeArabic(source.getBuffer(), source.length(), joined.data(), source.length(),
+                                     U_SHAPE_LETTERS_SHAPE | U_SHAPE_DIGITS_EN2AN | U_SHAPE_DIGIT_TYPE_AN, &status);
     return U_SUCCESS(status) ? fromUtf16(icu::UnicodeString(joined.data(), length)) : std::u32string(run);
 }
 
@@ -51,7 +51,8 @@ std::size_t endOfStretch(std::u32string_view text, std::size_t first) {
 
     std::size_t end = first + 1;
     while (end < text.size()) {
-        const bool joinsNumber = digitAt(end - 1) && INSIDE_NUMBERS.find(text[end]) != INSIDE_NUMBERS.npos && digitAt(end + 1);
+        const bool joinsNumber =
+            digitAt(end - 1) && INSIDE_NUMBERS.find(text[end]) != INSIDE_NUMBERS.npos && digitAt(end + 1);
         const bool joinsWords = latinAt(end - 1) && text[end] == U' ' && latinAt(end + 1);
         if (!latinAt(end) && !digitAt(end) && !joinsNumber && !joinsWords) break;
         ++end;
@@ -82,7 +83,8 @@ bool IsJoinedLetter(char32_t character) {
 }
 
 bool IsArabicLetter(char32_t character) {
-    const bool isInBlock = (character >= FIRST_ARABIC && character <= 0x06FF) || (character >= 0x0750 && character <= 0x077F);
+    const bool isInBlock =
+        (character >= FIRST_ARABIC && character <= 0x06FF) || (character >= 0x0750 && character <= 0x077F);
     return IsJoinedLetter(character) || (isInBlock && u_isalpha(static_cast<UChar32>(character)));
 }
 

@@ -49,7 +49,8 @@ void Label::updateText() {
 }
 
 void Label::show() {
-    const std::string& language = ownLanguage.empty() ? TranslationManager::Instance().CurrentLanguageCode() : ownLanguage;
+    const std::string& language =
+        ownLanguage.empty() ? TranslationManager::Instance().CurrentLanguageCode() : ownLanguage;
     const bool rightToLeft = HasArabicGlyphs(source);
     engine::TextStyle newStyle = StyleOfLanguage(rightToLeft ? TranslationManager::FARSI : language, isBestFit);
     newStyle.rightToLeft = rightToLeft;

@@ -171,7 +171,8 @@ std::string ConvertTextToArabic(std::string_view input, bool localLanguage) {
 }
 
 std::string ConvertNumeralsToArabic(std::string_view input) {
-    return changeOutsideTags(input, [](char32_t each) { return each >= U'0' && each <= U'9' ? NUMERALS[each - U'0'] : each; });
+    return changeOutsideTags(input,
+                             [](char32_t each) { return each >= U'0' && each <= U'9' ? NUMERALS[each - U'0'] : each; });
 }
 
 std::string ConvertNumeralsToEnglish(std::string_view input) {
