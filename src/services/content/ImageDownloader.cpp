@@ -1,0 +1,110 @@
+#include "services/content/ImageDownloader.h"
+
+#include "engine/Log.h"
+#include "engine/Strings.h"
+#include "engine/io/Files.h"
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+using namespace std::string_view_literals;
+
+/// Goes by how a file begins and ends, which tells an error page or a cut-off download from a picture.
+bool isWholePicture(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return bytes.ends_with("IEND\xae\x42\x60\x82");
+    if (bytes.starts_with("\xff\xd8\xff")) return engine::Contains(bytes, "\xff\xd9");
+    const std::string_view text = engine::Trim(bytes);
+    return text.starts_with('<') && engine::Contains(text, "<svg") && text.ends_with("</svg>");
+}
+
+std::string_view pathOfAddress(std::string_view address) {
+    address = address.substr(0, address.find_first_of("?#"));
+    const std::size_t start = address.find('/', address.find("://") + 3);
+    return start == std::string_view::npos ? "" : address.substr(start);
+}
+
+/// The cache shares the data folder with the save. A name from the server is refused unless it stays
+/// inside, and is a picture's, as none of the game's own files is.
+std::optional<std::string> cacheNameOf(const std::string& partialUrl) {
+    const std::string name = IsWebAddress(partialUrl) ? fmt::format("Images{}", pathOfAddress(partialUrl)) : partialUrl;
+    const bool namesPicture = std::ranges::any_of(std::array{".svg"sv, ".png"sv, ".jpg"sv, ".jpeg"sv},
+                                                  [&name](std::string_view ending) { return name.ends_with(ending); });
+    if (namesPicture && engine::IsSafePath(name)) return name;
+    engine::LogWarning("Image {} was refused: it is not the name of a picture", partialUrl);
+    return std::nullopt;
+}
+
+std::shared_ptr<engine::HttpTransfer> loadCached(const std::string& cacheName) {
+    std::optional<std::string> bytes = engine::DataFolder().Read(cacheName);
+    if (!bytes || !isWholePicture(*bytes)) return nullptr;
+    auto load = std::make_shared<engine::HttpTransfer>();
+    load->body = std::move(*bytes);
+    load->done = true;
+    return load;
+}
+
+std::string problemWith(const engine::HttpTransfer& load) {
+    return !load.error.empty() || isWholePicture(load.body) ? load.error : "It is not a picture";
+}
+
+std::string showRoutineOf(const engine::Image& image) {
+    return fmt::to_string(fmt::ptr(&image));
+}
+
+}  // namespace
+
+void ImageDownloader::LoadImage(const std::string& partialUrl, engine::Image& image, engine::Action onComplete) {
+    const std::optional<std::string> cacheName = cacheNameOf(partialUrl);
+    Transfer load = cacheName ? loadCached(*cacheName) : nullptr;
+    if (cacheName && !load) {
+        load = startDownload(partialUrl);
+        if (load) StartRoutine(save(load, *cacheName, nullptr));
+    }
+    showWhenLoaded(load, partialUrl, image, std::move(onComplete));
+}
+
+void ImageDownloader::JustDownload(const std::string& partialUrl, engine::Action onComplete) {
+    const std::optional<std::string> cacheName = cacheNameOf(partialUrl);
+    if (!cacheName || engine::DataFolder().Exists(*cacheName)) return;
+    if (Transfer download = startDownload(partialUrl)) StartRoutine(save(download, *cacheName, std::move(onComplete)));
+}
+
+void ImageDownloader::LoadFromWeb(const std::string& partialUrl, engine::Image& image, engine::Action onComplete) {
+    showWhenLoaded(startDownload(partialUrl), partialUrl, image, std::move(onComplete));
+}
+
+ImageDownloader::Transfer ImageDownloader::startDownload(const std::string& partialUrl) const {
+    const std::string url = serverUrl + partialUrl;
+    if (!IsWebAddress(url)) {
+        engine::LogWarning("Image {} was refused: it is not a web address", url);
+        return nullptr;
+    }
+    return engine::Network().IsReachable() ? engine::Network().Send({.url = url}) : nullptr;
+}
+
+void ImageDownloader::showWhenLoaded(Transfer load, const std::string& partialUrl, engine::Image& image,
+                                     engine::Action onComplete) {
+    StopRoutine(showRoutineOf(image));
+    if (load) StartRoutine(show(std::move(load), partialUrl, image, std::move(onComplete)), showRoutineOf(image));
+}
+
+engine::Routine ImageDownloader::show(Transfer load, std::string partialUrl, engine::Handle<engine::Image> image,
+                                      engine::Action onComplete) {
+    co_await engine::Until([&load] { return load->done; });
+    if (const std::string problem = problemWith(*load); !problem.empty()) {
+        engine::LogWarning("Image {}{} did not download {}", serverUrl, partialUrl, problem);
+    } else if (image) {
+        image->SetSprite({partialUrl, std::make_shared<const std::string>(load->body)});
+        if (onComplete) onComplete();
+    }
+}
+
+engine::Routine ImageDownloader::save(Transfer download, std::string cacheName, engine::Action onComplete) {
+    co_await engine::Until([&download] { return download->done; });
+    const bool saved = problemWith(*download).empty() && engine::DataFolder().Write(cacheName, download->body);
+    if (saved && onComplete) onComplete();
+}
+
+}  // namespace game

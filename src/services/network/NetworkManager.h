@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/JsonFwd.h"
+#include "engine/Routine.h"
+#include "engine/io/Http.h"
+#include "wire/Form.h"
+
+#include <functional>
+#include <memory>
+
+namespace game {
+
+/// Hears the server's reply. It is never told of a failure: it is then simply not called.
+using ReplyCallback = std::function<void(const engine::Json& reply)>;
+
+/// A plain client for JSON over HTTP. Offline it sends nothing. Hold it in a shared_ptr: a request
+/// under way keeps its client alive, so that a reply is still handled after a change of scene.
+class NetworkManager : public std::enable_shared_from_this<NetworkManager> {
+public:
+    explicit NetworkManager(std::string serverUrl) : serverUrl(std::move(serverUrl)) {}
+    virtual ~NetworkManager() = default;
+
+    std::string MURL(std::string_view path) const { return serverUrl + std::string(path); }
+    /// "?a=1&b=2", with nothing escaped.
+    static std::string GetQuery(const wire::Fields& getData);
+
+    void GetRequest(const std::string& url, ReplyCallback onComplete, const wire::Fields& getData);
+    virtual void PostRequest(const std::string& url, wire::Fields fields, ReplyCallback onComplete, bool forced);
+
+protected:
+    void send(const engine::HttpRequest& request, ReplyCallback onComplete);
+    /// The plain client does report a failure, as {"success": false, "error": why}.
+    virtual void handleResponse(const engine::HttpTransfer& finished, const ReplyCallback& onComplete);
+
+private:
+    static engine::Routine request(std::shared_ptr<NetworkManager> client,
+                                   std::shared_ptr<engine::HttpTransfer> transfer, ReplyCallback onComplete);
+
+    std::string serverUrl;
+};
+
+}  // namespace game

@@ -1,0 +1,154 @@
+#include "services/network/NetworkManagerAdapter.h"
+
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/io/Settings.h"
+#include "services/network/ReplyFlags.h"
+#include "services/network/Requests.h"
+#include "ui/popups/PopUpManager.h"
+#include "ui/windows/LoadingOverlay.h"
+#include "wire/Envelope.h"
+
+namespace game {
+namespace {
+
+/// A request that stays unanswered for this long no longer holds up the queue.
+constexpr engine::Ticks PATIENCE = 30 * engine::TICKS_PER_SECOND;
+
+bool hasPath(std::string_view url, std::string_view path) {
+    return url.ends_with(path) && url.substr(0, url.size() - path.size()).ends_with('/');
+}
+
+void showMaintenance() {
+    // WIRE(PopUpManager): if (PopUpManager* popUps = PopUpManager::TryInstance()) popUps->ShowMaintenancePopUp();
+}
+
+void showClockWarning() {
+    PopUpManager* popUps = PopUpManager::TryInstance();
+    if (!popUps) return;
+    popUps->ShowPopUp(GetText("clockmachine_error_warning"));
+    popUps->HideYesButton();
+    popUps->ChangeNoButtonText(GetText("ok_generic_caps_exclamation"));
+}
+
+/// False when the record cannot be used.
+bool installRecord([[maybe_unused]] const engine::Json& record) {
+    try {
+        // WIRE(GameManager): if it exists, handleForceLoad(ProgressDataHandler(record, parsed if a string), true)
+        return true;
+    } catch (const std::exception& error) {
+        engine::LogError("{}", error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+NetworkManagerAdapter::NetworkManagerAdapter(std::string serverUrl, LoadingOverlay& loadingScreen)
+    : NetworkManager(std::move(serverUrl)), loadingScreen(loadingScreen) {}
+
+void NetworkManagerAdapter::PostRequest(const std::string& url, wire::Fields fields, ReplyCallback onComplete,
+                                        bool forced) {
+    // An order has been paid for, so it waits for the connection instead.
+    const bool mayBeDropped = !hasPath(url, StoreRequests::URL_ORDER);
+    if (mayBeDropped && (!engine::Network().IsReachable() || (blockingRequests && !forced))) return;
+    enqueue({url, std::move(fields), std::move(onComplete)}, forced);
+}
+
+void NetworkManagerAdapter::enqueue(Request request, bool forced) {
+    const auto waiting = std::ranges::find(requestList, request.url, &Request::url);
+    if (waiting == requestList.end() || hasPath(request.url, StoreRequests::URL_ORDER)) {
+        requestList.push_back(std::move(request));
+    } else if (forced || wire::FindField(request.data, "force")) {
+        *waiting = std::move(request);
+    } else {
+        return;
+    }
+    SendNextPostRequest();
+}
+
+void NetworkManagerAdapter::SendNextPostRequest() {
+    // The clock may also have been set back since.
+    if (std::abs(engine::Now() - lastRequestTs) >= PATIENCE) sendingRequest = false;
+    if (requestList.empty() || sendingRequest || !engine::Network().IsReachable()) return;
+
+    sendingRequest = true;
+    lastRequestTs = engine::Now();
+    Request next = std::move(requestList.front());
+    requestList.pop_front();
+
+    const bool playerWaits =
+        hasPath(next.url, PlayerRequests::URL_RESET) || hasPath(next.url, PlayerRequests::URL_COLLECT);
+    if (playerWaits && loadingScreen) loadingScreen->StartLoading();
+    send({next.url, std::string(wire::FORM_CONTENT_TYPE), wire::SealRequest(next.data, engine::Setting("passphrase"))},
+         std::move(next.onComplete));
+}
+
+void NetworkManagerAdapter::handleResponse(const engine::HttpTransfer& finished, const ReplyCallback& onComplete) {
+    sendingRequest = false;
+    SendNextPostRequest();
+    if (loadingScreen) loadingScreen->StopLoading(true);
+    if (!finished.error.empty()) return;
+
+    // These two are what reading a missing or mistyped member throws.
+    try {
+        handleBody(finished.body, onComplete);
+    } catch (const engine::Json::exception& error) {
+        engine::LogError("Unusable reply: {}", error.what());
+    } catch (const std::invalid_argument& error) {
+        engine::LogError("Unusable reply: {}", error.what());
+    }
+}
+
+void NetworkManagerAdapter::handleBody(const std::string& body, const ReplyCallback& onComplete) {
+    const std::optional<wire::OpenedReply> opened = wire::OpenReply(body, engine::Setting("passphrase"));
+    if (!opened) throw std::invalid_argument("it is no envelope, or does not decipher");
+    const engine::Json reply = engine::ParseJson(opened->json);
+    if (!reply.is_object()) throw std::invalid_argument("it is not a JSON object");
+    if (!opened->success) engine::LogError("Error: {}", opened->error);
+
+    if (!applySteeringFlags(reply)) return;
+    ApplyReplyFlags(reply);
+    if (opened->success && onComplete) onComplete(reply);
+}
+
+// A flag counts by being there, even as false or null.
+bool NetworkManagerAdapter::applySteeringFlags(const engine::Json& reply) {
+    if (reply.contains("maintenance")) {
+        if (!reply.contains("silent")) showMaintenance();
+        return false;
+    }
+    if (reply.contains("getLatestVersion")) {
+        announceUpdate();
+        return false;
+    }
+    if (reply.contains("forceIdleScene")) {
+        // WIRE(GameManager): if it exists, ShowIdleOverlay() and blockingRequests = true
+        return false;
+    }
+    if (reply.contains("promptIncompatibleDates")) {
+        showClockWarning();
+        return false;
+    }
+    if (reply.contains("forceLoad") && !applyForceLoad(reply)) return false;
+    if (reply.contains("promptSync")) {
+        PromptSyncResponseEvent.Raise(reply);
+        return false;
+    }
+    return true;
+}
+
+bool NetworkManagerAdapter::applyForceLoad(const engine::Json& reply) {
+    const bool forced = !installRecord(reply.at("forceLoad")) || reply.contains("forced");
+    if (forced && !blockingRequests) return false;
+    blockingRequests = false;
+    return true;
+}
+
+void NetworkManagerAdapter::announceUpdate() {
+    if (std::exchange(updateGameIndication, true)) return;
+    // WIRE(GameManager): if it exists, ShowUpdateGameWindow()
+    UpdateGameEvent.Raise();
+}
+
+}  // namespace game
