@@ -12,6 +12,10 @@
 #include "rewards/cards/CardShowInfoHandler.h"
 #include "rewards/cards/CardsManager.h"
 #include "rewards/cards/EarnedCardsShowcaseManager.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/content/ImageDownloader.h"
+#include "services/network/NetworkRequests.h"
+#include "services/notifications/NotificationHandler.h"
 #include "store/ShopManager.h"
 #include "store/ads/AdsManager.h"
 #include "store/dancer/AdsPanelHandler.h"
@@ -39,6 +43,10 @@ void BuildMainScene(engine::Node& scene) {
     scene.Add<CursorHandler>("TapEffects");
 
     // Services.
+    scene.Add<NetworkRequests>("Network");
+    scene.Add<ContentImages>("ContentImages");
+    scene.Add<AnalyticsController>("Analytics");
+    scene.Add<NotificationHandler>("Notifications");
 
     // The town and its economy.
     scene.Add<Economy>("Economy");

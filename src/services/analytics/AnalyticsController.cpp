@@ -131,7 +131,8 @@ void AnalyticsController::climb(const char* counterKey, int reached, const NameO
     const double age = static_cast<double>(engine::Now()) - static_cast<double>(initTimeTics);
     const auto days = engine::Saturate<std::int64_t>(std::ceil(age / engine::TICKS_PER_DAY));
     for (int step = reported; step < reached; ++step) {
-        ReportEvent("milestone", name(step), {{"playingTime", std::int64_t{playingTimeMin}}, {"daysFromInstall", days}});
+        ReportEvent("milestone", name(step),
+                    {{"playingTime", std::int64_t{playingTimeMin}}, {"daysFromInstall", days}});
     }
     Prefs().SetInt(counterKey, reached);
 }

@@ -77,7 +77,8 @@ void readPage(const Json& map, std::vector<GameDataHandler::Page>& grid) {
     if (!engine::HasIndex(grid, mapIndex)) throw std::invalid_argument("A page's number is out of range");
     for (const auto& [number, city] : map.at("cities").items()) {
         const std::int64_t place = engine::AsInt(number) - (GameDataHandler::CITIES_PER_MAP * mapIndex + 1);
-        if (!engine::HasIndex(grid[mapIndex], place)) throw std::invalid_argument("Town " + number + " is off its page");
+        if (!engine::HasIndex(grid[mapIndex], place))
+            throw std::invalid_argument("Town " + number + " is off its page");
         grid[mapIndex][place] = readCity(city);
     }
 }

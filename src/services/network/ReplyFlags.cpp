@@ -170,10 +170,10 @@ void applyToGame(const Json& reply) {
     // WIRE(AchievementsManager): "childCount": Great_Family SetProgress(AsInt)
     // WIRE(GameManager): "familySize": record.familySize
     if (reply.contains("alerts")) applyAlerts(reply.at("alerts"));
-    // WIRE(RanksManager): if (reply.contains("weeklyEndTs")) UpdateWeeklyEndTimestamp(AsDateTime(reply.at("weeklyEndTs")))
-    // WIRE(GameManager): "dailyReward"
-    // WIRE(ShopManager): "grantGold": GrantFreeGold(AsInt)
-    // WIRE(GameManager): "subscriptionExpirationTS": record.noAdSubscriptionExpirationTS
+    // WIRE(RanksManager): if (reply.contains("weeklyEndTs"))
+    // UpdateWeeklyEndTimestamp(AsDateTime(reply.at("weeklyEndTs"))) WIRE(GameManager): "dailyReward" WIRE(ShopManager):
+    // "grantGold": GrantFreeGold(AsInt) WIRE(GameManager): "subscriptionExpirationTS":
+    // record.noAdSubscriptionExpirationTS
 }
 
 }  // namespace

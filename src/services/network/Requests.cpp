@@ -130,7 +130,8 @@ void PlayerRequests::EditUsername(ReplyCallback callback, const std::string& use
 }
 
 void PlayerRequests::ReportBug(ReplyCallback callback, const std::string& msg, const std::string& email) const {
-    postOrTell("game/report-bug", std::move(callback), {{"msg", msg}, {"email", email}, {"appversion", engine::Setting("version")}});
+    postOrTell("game/report-bug", std::move(callback),
+               {{"msg", msg}, {"email", email}, {"appversion", engine::Setting("version")}});
 }
 
 void PlayerRequests::EraseProgress(ReplyCallback callback) const {
@@ -145,23 +146,30 @@ void PlayerRequests::CancelDeleteAccount(ReplyCallback callback) const {
     postOrTell("player/cancel-delete-account", std::move(callback));
 }
 
-void PlayerRequests::OrvanelLogin(ReplyCallback callback, bool callShowNoInternetPopUp, const std::string& username, const std::string& password) const {
-    postOrTell("auth/orvanel", std::move(callback), {{"username", username}, {"pass", password}}, callShowNoInternetPopUp);
+void PlayerRequests::OrvanelLogin(ReplyCallback callback, bool callShowNoInternetPopUp, const std::string& username,
+                                  const std::string& password) const {
+    postOrTell("auth/orvanel", std::move(callback), {{"username", username}, {"pass", password}},
+               callShowNoInternetPopUp);
 }
 
-void PlayerRequests::OrvanelRegister(ReplyCallback callback, const std::string& email, const std::string& password, const std::string& subscribe) const {
-    postOrTell("orvanel/create-account", std::move(callback), {{"email", email}, {"pass", password}, {"subscribe", subscribe}});
+void PlayerRequests::OrvanelRegister(ReplyCallback callback, const std::string& email, const std::string& password,
+                                     const std::string& subscribe) const {
+    postOrTell("orvanel/create-account", std::move(callback),
+               {{"email", email}, {"pass", password}, {"subscribe", subscribe}});
 }
 
-void PlayerRequests::OrvanelForgotPassword(ReplyCallback callback, bool callShowNoInternetPopUp, const std::string& email) const {
+void PlayerRequests::OrvanelForgotPassword(ReplyCallback callback, bool callShowNoInternetPopUp,
+                                           const std::string& email) const {
     postOrTell("auth/forgot-password", std::move(callback), {{"email", email}}, callShowNoInternetPopUp);
 }
 
-void PlayerRequests::CheckSocialAccount(ReplyCallback callback, bool callShowNoInternetPopUp, const std::string& fbUid) const {
+void PlayerRequests::CheckSocialAccount(ReplyCallback callback, bool callShowNoInternetPopUp,
+                                        const std::string& fbUid) const {
     postOrTell("auth/facebook", std::move(callback), {{"fbUid", fbUid}}, callShowNoInternetPopUp);
 }
 
-void PlayerRequests::GetUserProfile(ReplyCallback callback, bool callShowNoInternetPopUp, const std::string& username) const {
+void PlayerRequests::GetUserProfile(ReplyCallback callback, bool callShowNoInternetPopUp,
+                                    const std::string& username) const {
     postOrTell("player/profile", std::move(callback), {{"username", username}}, callShowNoInternetPopUp);
 }
 
@@ -186,22 +194,28 @@ void ScoreRequests::SubmitScore(ReplyCallback callback, double score) const {
 }
 
 void ScoreRequests::EventSubmit(ReplyCallback callback, double lifetimeprofits, int milestone) const {
-    post("score/event-submit", std::move(callback), {{"profits", fmt::to_string(lifetimeprofits)}, {"milestones", std::to_string(milestone)}});
+    post("score/event-submit", std::move(callback),
+         {{"profits", fmt::to_string(lifetimeprofits)}, {"milestones", std::to_string(milestone)}});
 }
 
-void ScoreRequests::FetchScoresByRank(ReplyCallback callback, const std::string& rankingType, int rank, int range) const {
-    postOrTell("score/fetch", std::move(callback), {{"rankingType", rankingType}, {"rank", std::to_string(rank)}, {"range", std::to_string(range)}});
+void ScoreRequests::FetchScoresByRank(ReplyCallback callback, const std::string& rankingType, int rank,
+                                      int range) const {
+    postOrTell("score/fetch", std::move(callback),
+               {{"rankingType", rankingType}, {"rank", std::to_string(rank)}, {"range", std::to_string(range)}});
 }
 
-void ScoreRequests::FetchScoresByUsername(ReplyCallback callback, const std::string& rankingType, const std::string& username, int range) const {
-    postOrTell("score/fetch", std::move(callback), {{"rankingType", rankingType}, {"username", username}, {"range", std::to_string(range)}});
+void ScoreRequests::FetchScoresByUsername(ReplyCallback callback, const std::string& rankingType,
+                                          const std::string& username, int range) const {
+    postOrTell("score/fetch", std::move(callback),
+               {{"rankingType", rankingType}, {"username", username}, {"range", std::to_string(range)}});
 }
 
 void ScoreRequests::FetchWeeklyRanks(ReplyCallback callback) const {
     post("score/weekly-ranks", std::move(callback));
 }
 
-void StoreRequests::RegisterPlayerPurchase(ReplyCallback callback, const std::string& productId, const std::string& transactionId) const {
+void StoreRequests::RegisterPlayerPurchase(ReplyCallback callback, const std::string& productId,
+                                           const std::string& transactionId) const {
     wire::Fields own{{"productId", productId}, {"transactionId", transactionId}};
     if (PlatformPaymentsManager::Instance().isSandbox) own.emplace_back("isSandbox", "true");
     post(URL_ORDER, std::move(callback), own);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Object.h"
 #include "engine/Instances.h"
+#include "engine/Object.h"
 #include "engine/Time.h"
 
 #include <map>
