@@ -2,7 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Quick Svg Network Multimedia)
+find_package(Qt6 6.4 REQUIRED COMPONENTS DBus Quick Svg Network Multimedia)
 find_package(nlohmann_json REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(OpenSSL REQUIRED)

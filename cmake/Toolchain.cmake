@@ -11,6 +11,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these inside its own standard library once it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 else()
+    # A component may name a widget that only its view has a use for.
+    add_compile_options(-Wno-unused-private-field)
     # Lets ccache reuse a precompiled header.
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()

@@ -100,6 +100,11 @@ void App::bringToFront(Node& node) {
     presented.insert(std::ranges::upper_bound(presented, node.PresentedLayer(), {}, &Node::PresentedLayer), &node);
 }
 
+void App::discard(std::unique_ptr<Node> node) {
+    discarded.push_back(std::move(node));
+    ++treeVersion;
+}
+
 void App::refreshRunning() {
     if (!std::exchange(runningIsStale, false)) return;
     running.clear();

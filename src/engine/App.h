@@ -65,6 +65,8 @@ public:
     const std::vector<Node*>& Presented() const { return presented; }
     /// What a tap meant for `target` would hit instead, if anything.
     const Node* CoverOf(const Node& target) const;
+    /// Changes whenever a node enters or leaves the scene.
+    int TreeVersion() const { return treeVersion; }
     void SetScreen(Screen* newScreen) { screen = newScreen; }
     Screen* GetScreen() const { return screen; }
 
@@ -81,7 +83,7 @@ private:
 
     void bringToFront(Node& node);
     void withdraw(Node& node) { std::erase(presented, &node); }
-    void discard(std::unique_ptr<Node> node) { discarded.push_back(std::move(node)); }
+    void discard(std::unique_ptr<Node> node);
     void componentsChanged() { runningIsStale = true; }
 
     void refreshRunning();
@@ -111,6 +113,7 @@ private:
 
     double gameTime = 0;
     float deltaTime = 0;
+    int treeVersion = 0;
     int faultCount = 0;
     bool paused = false;
     bool wantsToQuit = false;

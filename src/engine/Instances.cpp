@@ -12,8 +12,8 @@ Instances& Instances::Current() {
 }
 
 void Instances::Set(std::size_t slot, void* instance) {
-    if (slot >= slots.size()) slots.resize(slot + 1);
-    slots[slot] = instance;
+    if (slot >= bySlot.size()) bySlot.resize(slot + 1);
+    bySlot[slot] = instance;
 }
 
 void Instances::Own(std::size_t slot, std::shared_ptr<void> instance) {
@@ -25,7 +25,7 @@ void Instances::Clear() {
     while (!owned.empty()) {
         const std::shared_ptr<void> last = std::move(owned.back());
         owned.pop_back();
-        std::ranges::replace(slots, last.get(), nullptr);
+        std::ranges::replace(bySlot, last.get(), nullptr);
     }
 }
 

@@ -19,7 +19,7 @@ public:
         return slot;
     }
 
-    void* Get(std::size_t slot) const { return slot < slots.size() ? slots[slot] : nullptr; }
+    void* Get(std::size_t slot) const { return slot < bySlot.size() ? bySlot[slot] : nullptr; }
     void Set(std::size_t slot, void* instance);
     void Own(std::size_t slot, std::shared_ptr<void> instance);
     /// Destroys what it owns, newest first.
@@ -30,7 +30,7 @@ public:
 private:
     static std::size_t newSlot();
 
-    std::vector<void*> slots;
+    std::vector<void*> bySlot;
     std::vector<std::shared_ptr<void>> owned;
 };
 

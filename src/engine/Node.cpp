@@ -176,6 +176,7 @@ View* Node::syncedView() const {
 }
 
 void Node::enterScene() {
+    ++App::Current().treeVersion;
     markInScene();
     std::vector<Component*> components;
     collectComponents(components, false);

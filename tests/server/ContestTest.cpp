@@ -40,7 +40,7 @@ TEST_F(Leaderboard, PagesBothWaysWithoutGapOrRepeat) {
     std::map<int, std::string> names;
     const auto merge = [&] {
         for (json& row : page["users"]) {
-            EXPECT_EQ(names.emplace(row["rank"], row["username"]).first->second, row["username"]);
+            EXPECT_EQ(names.emplace(row["rank"], row["username"]).first->second, row["username"].get<std::string>());
         }
     };
     for (merge(); names.begin()->first < page["target"]; merge()) {
@@ -53,7 +53,7 @@ TEST_F(Leaderboard, PagesBothWaysWithoutGapOrRepeat) {
     for (const auto& [rank, name] : names) distinct.insert(name);
     EXPECT_EQ(names.rbegin()->first, PLAYERS);
     EXPECT_EQ(std::ssize(distinct), PLAYERS);
-    EXPECT_EQ(names[81], own["username"]);
+    EXPECT_EQ(own["username"], names[81]);
 }
 
 TEST_F(Leaderboard, WeekEndsInResultsThatAreSentOnce) {

@@ -1,0 +1,40 @@
+import QtQuick
+
+// A text. Given a width or a height, it shrinks to fit.
+Group {
+    id: label
+    property real size: Theme.text
+    property color color: outlined ? Theme.paper : Theme.ink
+    // Light letters with a dark edge, for wood, buttons and pictures.
+    property bool outlined: false
+    property int align: Text.AlignHCenter
+    property int valign: Text.AlignVCenter
+    property bool wrap: false
+    property bool bold: true
+    readonly property real contentWidth: text.contentWidth
+
+    implicitWidth: text.implicitWidth
+    implicitHeight: text.implicitHeight
+
+    Text {
+        id: text
+        width: label.width
+        height: label.hasHeight ? label.height : implicitHeight
+        text: label.node.text
+        textFormat: label.node.styled ? Text.StyledText : Text.PlainText
+        color: label.node.hasColor ? label.node.color : label.color
+        style: label.outlined ? Text.Outline : Text.Normal
+        styleColor: Theme.ink
+        font.family: label.node.font || Theme.font
+        font.bold: label.bold
+        font.pixelSize: Math.max(1, Math.floor(label.size * label.node.sizeFactor))
+        font.hintingPreference: Font.PreferNoHinting
+        lineHeight: label.node.lineSpacing
+        horizontalAlignment: label.node.align
+                             || (label.node.rightToLeft && label.wrap && label.align === Text.AlignLeft ? Text.AlignRight : label.align)
+        verticalAlignment: label.valign
+        wrapMode: label.wrap ? Text.Wrap : Text.NoWrap
+        fontSizeMode: label.hasHeight ? Text.Fit : label.hasWidth && !label.wrap ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: 8
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+
+// A pop-up in the middle of the screen, as tall as its content. From the top: `header`, `picture`, its
+// "Description" or "Message", what is put inside it, and its "No" and "Yes".
+Item {
+    id: frame
+    default property alias content: middle.data
+    property alias header: top.data
+    property alias picture: illustration.art
+    property alias pictureHeight: illustration.height
+    property alias panelWidth: panel.width
+    property alias yesIcon: yes.icon
+    // For sizing what is put inside.
+    readonly property alias innerWidth: column.width
+
+    data: [
+        Fade {},
+        Group {
+            id: panel
+            name: "Panel"
+            passThrough: true
+            width: 480
+            height: column.y + column.height + 26
+            x: Math.round((frame.width - width) / 2)
+            y: Math.round((frame.height - height) / 2) + 10
+
+            Plate { anchors.fill: parent; radius: 18; lip: 8 }
+            // A tap that hits nothing in the pop-up must not reach the fade.
+            MouseArea { anchors.fill: parent }
+
+            Column {
+                id: column
+                x: 20
+                y: title.hasTitle ? 54 : 30
+                width: parent.width - 2 * x
+                spacing: 14
+
+                Column { id: top; width: parent.width; spacing: parent.spacing }
+                Art { id: illustration; visible: art !== ""; width: parent.width; height: 200 }
+                Label { name: "Description"; optional: true; width: parent.width; wrap: true; bold: false }
+                Label { name: "Message"; optional: true; width: parent.width; wrap: true }
+                Column { id: middle; width: parent.width; spacing: parent.spacing }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Theme.margin
+
+                    ActionButton { name: "No"; optional: true; tone: Theme.alert; width: (column.width - Theme.margin) / 2 }
+                    ActionButton { id: yes; name: "Yes"; optional: true; width: (column.width - Theme.margin) / 2 }
+                }
+            }
+            TitleBoard { id: title; y: -38; anchors.horizontalCenter: parent.horizontalCenter }
+            CloseButton { x: parent.width - width + 14; y: -18 }
+        }
+    ]
+}

@@ -1,0 +1,63 @@
+#include "core/StartGame.h"
+#include "platform/qt/FrameLoop.h"
+#include "platform/qt/QtHttp.h"
+#include "platform/qt/QtShell.h"
+#include "platform/system/FileLog.h"
+#include "platform/system/Installation.h"
+#include "platform/system/SystemClock.h"
+
+#include <CLI/CLI.hpp>
+#include <QGuiApplication>
+
+#include <random>
+
+namespace {
+
+void play(const std::filesystem::path& dataFolder, char** argv) {
+    platform::Installation installed(dataFolder);
+    platform::FileLog log(dataFolder / "dustvale.log");
+    platform::SystemClock clock;
+
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        throw std::runtime_error("There is no display to open the game's window on.");
+    }
+    platform::Stage::ChooseRenderer();
+    int argumentsForQt = 1;
+    const QGuiApplication qt(argumentsForQt, argv);
+    QGuiApplication::setDesktopFileName("dustvale");
+    platform::Stage stage(installed.resources, installed.resources.Root() / "scenes");
+    platform::QtShell shell(stage);
+    platform::QtHttp http;
+
+    engine::App app({.clock = clock,
+                     .log = log,
+                     .settings = installed.settings,
+                     .resources = installed.resources,
+                     .data = installed.data,
+                     .preferences = installed.preferences,
+                     .http = http,
+                     .shell = shell,
+                     .randomSeed = std::random_device()()});
+    game::StartGame();
+    platform::FrameLoop(app, stage).Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        CLI::App options("Dustvale: build a frontier town, then move west and build a better one.", "dustvale");
+        std::string dataFolder;
+        options.add_option("--data-dir", dataFolder, "Where the game is saved (default: ~/.local/share/dustvale)")
+            ->type_name("DIR");
+        options.set_version_flag("--version", "Dustvale " DUSTVALE_VERSION);
+        CLI11_PARSE(options, argc, argv);
+
+        play(dataFolder.empty() ? platform::DefaultDataFolder() : std::filesystem::path(dataFolder), argv);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "dustvale: {}\n", error.what());
+        return 1;
+    }
+}

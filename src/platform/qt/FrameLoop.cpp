@@ -1,0 +1,55 @@
+#include "platform/qt/FrameLoop.h"
+
+#include <QGuiApplication>
+
+#include <csignal>
+
+namespace platform {
+namespace {
+
+/// After a stall the game's animations go on from where they were. Its economy goes by the clock.
+constexpr float LONGEST_FRAME_SECONDS = 1.0f / 3;
+constexpr int FRAME_MS = 1000 / engine::App::FRAMES_PER_SECOND;
+constexpr int PAUSED_POLL_MS = 500;
+
+volatile std::sig_atomic_t askedToEnd = 0;
+
+}  // namespace
+
+FrameLoop::FrameLoop(engine::App& app, Stage& stage) : app(app), stage(stage) {
+    timer.setTimerType(Qt::PreciseTimer);
+    connect(&timer, &QTimer::timeout, this, &FrameLoop::frame);
+    connect(&stage, &QWindow::windowStateChanged, this,
+            [this](Qt::WindowState state) { setPaused(state == Qt::WindowMinimized); });
+    connect(&stage, &QWindow::activeChanged, this, [this] { this->app.SetFocused(this->stage.isActive()); });
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { askedToEnd = 1; });
+}
+
+void FrameLoop::Run() {
+    app.RunFrame(0);
+    stage.Show(&app);
+    stage.show();
+    sinceLastFrame.start();
+    timer.start(FRAME_MS);
+    QGuiApplication::exec();
+    app.Quit();
+    stage.Show(nullptr);
+}
+
+void FrameLoop::frame() {
+    if (askedToEnd || app.WantsToQuit()) return QGuiApplication::exit();
+    const float seconds = std::min(static_cast<float>(sinceLastFrame.nsecsElapsed()) / 1e9f, LONGEST_FRAME_SECONDS);
+    sinceLastFrame.start();
+    if (app.IsPaused()) return;
+    app.RunFrame(seconds);
+    stage.Sync();
+    stage.Animate(seconds);
+}
+
+void FrameLoop::setPaused(bool paused) {
+    app.SetPaused(paused);
+    timer.start(paused ? PAUSED_POLL_MS : FRAME_MS);
+    sinceLastFrame.start();
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/qt/Stage.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+namespace platform {
+
+/// Runs the game in real time: thirty frames a second, paused while its window is minimised, and
+/// quit in good order when the window is closed or the process is asked to end.
+class FrameLoop : public QObject {
+public:
+    FrameLoop(engine::App& app, Stage& stage);
+
+    /// Returns once the game has quit.
+    void Run();
+
+private:
+    void frame();
+    void setPaused(bool paused);
+
+    engine::App& app;
+    Stage& stage;
+    QTimer timer;
+    QElapsedTimer sinceLastFrame;
+};
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/io/Shell.h"
+
+class QWindow;
+
+namespace platform {
+
+class QtShell : public engine::Shell {
+public:
+    explicit QtShell(QWindow& window) : window(window) {}
+
+    void OpenUrl(const std::string& url) override;
+    void ShowNotification(const std::string& title, const std::string& text) override;
+    void SetFullScreen(bool fullScreen) override;
+
+private:
+    QWindow& window;
+};
+
+}  // namespace platform

@@ -1,0 +1,112 @@
+#include "runner/QtWindow.h"
+#include "script/Playground.h"
+#include "ui/popups/PopUpManager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Sampler : ObjectWindowHandler {
+    Sampler() : ObjectWindowHandler(SAMPLER_LAYOUT) {
+        Add<Label>("Title").SetText("Sampler");
+        Add<engine::Image>("Picture", "businesses/bank");
+        Add<Label>("Markup").SetText(
+            "<b>Bold</b>, <color=#d1462f>red</color>, <size=150%>large</size> & <img src=x>\nNext");
+        Add<Label>("Long").SetText("Far too long a text for so narrow a box");
+        for (int row = 0; row < 200; ++row)
+            rows.Append("", [this, row] { tapped = row; }).label.SetText(std::to_string(row));
+    }
+
+    TextButton& buy =
+        Add<TextButton>("Buy", "popup_generic_yes", [] { PopUpManager::Instance().ShowPopUp("Title", "Text"); });
+    engine::Button& help = Add<engine::Button>("Help");
+    engine::Slider& volume = Add<engine::Slider>("Volume");
+    engine::Toggle& tick = Add<engine::Toggle>("Tick");
+    engine::InputField& name = Add<engine::InputField>("Name", engine::InputField::Options{.limit = 5});
+    engine::ScrollList<TextButton>& rows = Add<engine::ScrollList<TextButton>>("Rows");
+    int tapped = -1;
+};
+
+class Views : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        platform::Stage::ChooseRenderer();
+    }
+
+    void SetUp() override {
+        play.start = [this] {
+            engine::RegisterScene("Test", [this](engine::Node& scene) {
+                scene.Add<PopUpManager>("PopUps");
+                sampler = &scene.Add<Sampler>("Sampler");
+            });
+            engine::LoadScene("Test");
+        };
+        play.Game();
+        sampler->Show();
+    }
+
+    int noArguments = 0;
+    QGuiApplication qt{noArguments, nullptr};
+    script::QtWindow window;
+    script::Playground play{{}, &window};
+    Sampler* sampler = nullptr;
+};
+
+TEST_F(Views, RealInputReachesEveryKindOfControlAtAnySize) {
+    window.Resize(400, 900);
+    play.Tap("Sampler/Tick");
+    play.Type("Sampler/Name", "Żółwik");
+    play.Tap("Sampler/Volume");
+    play.Tap("Sampler/Rows/150");
+    EXPECT_TRUE(sampler->tick.IsOn());
+    EXPECT_EQ(sampler->name.GetText(), "Żółwi");
+    EXPECT_NEAR(sampler->volume.Value(), 0.5, 0.01);
+    EXPECT_EQ(sampler->tapped, 150);
+
+    play.Tap("Sampler/Buy");
+    play.Wait(1);
+    play.PressKey(engine::Key::Back);
+    EXPECT_TRUE(sampler->IsTop());
+    play.Tap("Sampler/Fade");
+    EXPECT_FALSE(sampler->IsVisible());
+}
+
+TEST_F(Views, GeometryIsTrueInTheCallThatShowsAWindow) {
+    const engine::Rect before = sampler->buy.Bounds();
+    EXPECT_EQ(before.width, 180);
+    EXPECT_GT(sampler->help.Bounds().x, before.x + before.width);
+    sampler->buy.SetOffset({10, 20});
+    EXPECT_EQ(sampler->buy.Bounds().Centre(), before.Centre() + (engine::Vec2{10, 20}));
+    EXPECT_EQ(sampler->rows.Extent().content, 200 * 60 - 8);
+}
+
+TEST_F(Views, ALongListHasViewsOnlyForTheRowsInSight) {
+    sampler->rows.SetNormalizedPosition(0);
+    window.CheckViews();
+    EXPECT_TRUE(sampler->rows[0].Views().empty());
+    EXPECT_FALSE(sampler->rows[199].Views().empty());
+
+    sampler->rows[198].Destroy();
+    sampler->rows[0].SetSiblingIndex(197);
+    play.Tap("Sampler/Rows/197");
+    EXPECT_EQ(sampler->tapped, 0);
+}
+
+TEST_F(Views, AWidgetWithNoViewAndAViewWithNoWidgetAreCaught) {
+    sampler->Add<engine::Button>("Stray");
+    sampler->help.Destroy();
+    EXPECT_THAT([&] { window.CheckViews(); },
+                ThrowsMessage<script::Failure>(
+                    testing::AllOf(HasSubstr("Sampler/Stray has no view"), HasSubstr("no widget named Help"))));
+}
+
+}  // namespace
+}  // namespace game

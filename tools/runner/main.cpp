@@ -1,0 +1,53 @@
+#include "runner/QtWindow.h"
+#include "script/Scenario.h"
+
+#include <CLI/CLI.hpp>
+#include <QGuiApplication>
+
+#include <iostream>
+
+namespace {
+
+struct Options {
+    std::string file;
+    std::string dataFolder;
+    bool withWindow = false;
+};
+
+void run(const Options& options, char** argv) {
+    if (!options.withWindow || qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::Stage::ChooseRenderer();
+    int argumentsForQt = 1;
+    const QGuiApplication qt(argumentsForQt, argv);
+    std::optional<script::QtWindow> window;
+    if (options.withWindow) window.emplace();
+
+    script::Playground playground(options.dataFolder, window ? &*window : nullptr);
+    script::Scenario scenario(playground, std::cout);
+    if (options.file == "-") {
+        scenario.Run(std::cin, "standard input");
+    } else {
+        scenario.RunFile(options.file);
+    }
+    playground.Quit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        CLI::App parser("Plays Dustvale from a script. docs/scenarios.md lists the commands.", "dustvale-script");
+        Options options;
+        parser.add_option("FILE", options.file, "The script, or - for standard input")->required();
+        parser.add_option("--data-dir", options.dataFolder, "Keep the game here (default: a temporary folder)")
+            ->type_name("DIR");
+        parser.add_flag("--window", options.withWindow, "Play in the real window, with real pointer events");
+        CLI11_PARSE(parser, argc, argv);
+
+        run(options, argv);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
