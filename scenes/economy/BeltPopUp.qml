@@ -1,0 +1,6 @@
+import QtQuick
+import kit
+
+PopUpFrame {
+    MassBonusPanel { name: "Mass"; width: parent.width }
+}
