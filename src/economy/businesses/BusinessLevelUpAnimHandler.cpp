@@ -1,5 +1,7 @@
 #include "economy/businesses/BusinessLevelUpAnimHandler.h"
 
+#include "ui/audio/Sounds.h"
+
 namespace game {
 
 BusinessLevelUpAnimHandler::BusinessLevelUpAnimHandler() {
@@ -19,12 +21,12 @@ void BusinessLevelUpAnimHandler::PlayAnimation(const engine::Sprite& icon, std::
         playRicochet("bottom");
     });
     Invoke(1.2f, [this] { playRicochet("left"); });
-    // WIRE(Audio): metal-hit at 1.6 s
+    Invoke(1.6f, [] { PlaySound("metal-hit"); });
     Invoke(2.6f, [this] { SetActive(false); });
 }
 
 void BusinessLevelUpAnimHandler::playRicochet(const char* side) {
-    // WIRE(RandomAudio): one of ricochet-1..3
+    RandomAudio("ricochet", 3).PlayRandomAudioClip();
     SetTrigger(side);
 }
 

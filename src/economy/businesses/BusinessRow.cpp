@@ -2,6 +2,7 @@
 
 #include "economy/businesses/BusinessSurroundings.h"
 #include "engine/Random.h"
+#include "ui/audio/Sounds.h"
 
 namespace game {
 namespace {
@@ -15,11 +16,6 @@ constexpr double EXCITE_SECONDS = 0.5;
 constexpr float BULLET_SECONDS = 1;
 constexpr float LONGEST_HINT_DELAY = 2;
 constexpr Ticks LONGEST_SHOWN_SPAN = 10'000 * engine::TICKS_PER_HOUR;
-
-std::string localDigits(std::string text) {
-    // WIRE(ConvertNumeralsToArabic): in Farsi
-    return text;
-}
 
 }  // namespace
 
@@ -43,11 +39,6 @@ void SliderHandler::ChangeEra(const AreaDesign& area) {
 
 void BusinessRow::OnCreate() {
     idleAnimTs = engine::GameTime() + Random::Shared().Range(1.0f, IDLE_ANIM_DURATION_MIN);
-    TranslationManager::Instance().LanguageChangedEvent.Subscribe(*this, [this] {
-        drawProfit();
-        drawCost();
-        drawTime();
-    });
 }
 
 void BusinessRow::ShowBusiness(const BusinessDesign& design) {
@@ -75,24 +66,14 @@ void BusinessRow::ShowLevels(int totalLevels, float towardsBonus) {
 }
 
 void BusinessRow::ShowProfit(double perCycle, std::optional<double> perSecond) {
-    shownProfit = InfiniteNumber(perCycle);
-    drawProfit();
+    profitTxt.SetText(InfiniteNumber(perCycle).ToStringMinimal("0.##"));
     profitPerSecTxt.SetActive(perSecond.has_value());
     profitPerSecTxt.SetText(perSecond ? InfiniteNumber(*perSecond).ToStringMinimal("0.##") + "/sec" : "");
 }
 
-void BusinessRow::drawProfit() {
-    profitTxt.SetText(localDigits(shownProfit.ToStringMinimal("0.##")));
-}
-
 void BusinessRow::ShowCost(int levels, const InfiniteNumber& cost) {
     levelUpBtn.label.SetKey("business_upgrade_buy_multiplier", {std::to_string(levels)});
-    shownCost = cost;
-    drawCost();
-}
-
-void BusinessRow::drawCost() {
-    const std::string price = localDigits(shownCost.ToStringMinimal("n2"));
+    const std::string price = cost.ToStringMinimal("n2");
     priceTxt.SetText(price);
     toUnlockPrice.SetText("$ " + price);
     lockedPrice.SetText("$ " + price);
@@ -104,17 +85,11 @@ void BusinessRow::ShowCycle(float seconds, double ticks, std::optional<double> t
 
     const Ticks span = engine::TruncateTicks(ticksLeft > 0.0 ? *ticksLeft : ticks);
     const std::int64_t wholeSeconds = span / engine::TICKS_PER_SECOND;
-    if (std::exchange(shownSeconds, wholeSeconds) != wholeSeconds) drawTime();
-}
-
-void BusinessRow::drawTime() {
-    timeTxt.SetText(TimeText(shownSeconds * engine::TICKS_PER_SECOND));
+    if (std::exchange(shownSeconds, wholeSeconds) != wholeSeconds) timeTxt.SetText(TimeText(span));
 }
 
 std::string BusinessRow::TimeText(Ticks span) {
-    if (span < 0 || span > LONGEST_SHOWN_SPAN) return "Inf";
-    // WIRE(ReverseText): in Farsi, after the digits
-    return localDigits(engine::FormatCountdown(span));
+    return span < 0 || span > LONGEST_SHOWN_SPAN ? "Inf" : engine::FormatCountdown(span);
 }
 
 void BusinessRow::checkIdleAnimation() {
@@ -134,7 +109,7 @@ void BusinessRow::playBulletAnimation() {
         levelSlider.SetActive(true);
         bulletAnim.SetActive(false);
     });
-    // WIRE(RandomAudio): unless surroundings::JustLoaded(), one of shot-1..3
+    if (!surroundings::JustLoaded()) RandomAudio::Instance().PlayRandomAudioClip();
 }
 
 }  // namespace game

@@ -65,10 +65,6 @@ protected:
     void OnCreate() override;
 
 private:
-    void drawProfit();
-    void drawCost();
-    void drawTime();
-
     engine::Image& icon = Add<engine::Image>("Icon");
     engine::Image& iconAccent = Add<engine::Image>("Accent");
     engine::Animator& iconAnimator = Add<engine::Animator>("Motion");
@@ -89,9 +85,6 @@ private:
     Label& lockedName = lockedPanel.Add<Label>("Name");
     Label& lockedPrice = lockedPanel.Add<Label>("Price");
 
-    // What the labels say, to say it again in another language.
-    InfiniteNumber shownProfit;
-    InfiniteNumber shownCost;
     std::int64_t shownSeconds = -1;
 
     /// In game time.

@@ -1,6 +1,7 @@
 #include "economy/businesses/LevelBonusPopUps.h"
 
 #include "economy/businesses/BusinessesManager.h"
+#include "ui/text/RightToLeft.h"
 
 #include <fmt/core.h>
 
@@ -40,11 +41,12 @@ MassBonusPanel::MassBonusPanel() {
     for (int slot = 0; slot < MAX_BUSINESS_ROWS; ++slot) allBusinessSlots.Append();
 }
 
-void MassBonusPanel::UpdateInfo(const BusinessesManager& manager, const char* lineBreak) {
+void MassBonusPanel::UpdateInfo(const BusinessesManager& manager) {
     const BusinessLevelBonusInfo info = manager.GetAllBusinessLevelBonusInfo();
-    allBusinessesInfoTxt.SetText(info.LevelBonus ? GetText("businesslevel_level_all", {to_string(info.nextLvl)}) +
-                                                       lineBreak + bonusLine(*info.LevelBonus, manager)
-                                                 : GetText("businesslevel_alllevelbonuses_all"));
+    allBusinessesInfoTxt.SetText(info.LevelBonus
+                                     ? JoinTexts({GetText("businesslevel_level_all", {to_string(info.nextLvl)}), "\n",
+                                                  bonusLine(*info.LevelBonus, manager)})
+                                     : GetText("businesslevel_alllevelbonuses_all"));
     for (int slot = 0; slot < allBusinessSlots.Count(); ++slot) {
         allBusinessSlots[slot].SetActive(slot < manager.ActiveRowCount());
     }
@@ -62,14 +64,13 @@ void PopUpBusinessLevelsHandler::UpdateInfo(const BusinessHandler& row, const Bu
     profitPerSecTxt.SetText(row.ShowProfitPerSec() ? InfiniteNumber(row.ProfitPerSec()).ToStringMinimal() + " / s"
                                                    : "");
 
-    const char* lineBreak = TranslationManager::Instance().IsFarsi() ? "" : "\n";
     const BusinessLevelBonusInfo info = row.GetBusinessLevelBonusInfo();
-    businessInfoTxt.SetText(info.LevelBonus ? GetText("businesslevel_nextlevel", {to_string(info.nextLvl)}) +
-                                                  lineBreak + bonusLine(*info.LevelBonus, manager)
+    businessInfoTxt.SetText(info.LevelBonus ? JoinTexts({GetText("businesslevel_nextlevel", {to_string(info.nextLvl)}),
+                                                         "\n", bonusLine(*info.LevelBonus, manager)})
                                             : GetText("businesslevel_alllevelbonuses_business"));
     businessLvlSlider.SetValue(info.Progress());
     businessSliderTxt.SetKey("businesslevel_level", {to_string(info.curLvl), to_string(info.nextLvl)});
-    mass.UpdateInfo(manager, lineBreak);
+    mass.UpdateInfo(manager);
 }
 
 }  // namespace game

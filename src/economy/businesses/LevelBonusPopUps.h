@@ -24,7 +24,7 @@ class MassBonusPanel : public engine::Node {
 public:
     MassBonusPanel();
 
-    void UpdateInfo(const BusinessesManager& manager, const char* lineBreak);
+    void UpdateInfo(const BusinessesManager& manager);
 
 private:
     Label& allBusinessesInfoTxt = Add<Label>("Info");
@@ -54,7 +54,7 @@ class PopUpBusinessLevelsBeltHandler : public SimplePopUpHandler {
 public:
     PopUpBusinessLevelsBeltHandler() : SimplePopUpHandler("economy/BeltPopUp") {}
 
-    void UpdateInfo(const BusinessesManager& manager) { mass.UpdateInfo(manager, "\n"); }
+    void UpdateInfo(const BusinessesManager& manager) { mass.UpdateInfo(manager); }
 
 private:
     Label& titleTxt = Add<Label>("Title", "businesslevel_belt_title");
