@@ -6,12 +6,17 @@
 #include "economy/TownScreen.h"
 #include "economy/businesses/BusinessStatsHandler.h"
 #include "economy/businesses/BusinessesManager.h"
+#include "rewards/boosters/MakeItRainBoosterManager.h"
 #include "rewards/boosters/ProfitBoosterHandler.h"
 #include "rewards/boosters/SackBonusHandler.h"
 #include "rewards/cards/CardGrants.h"
 #include "rewards/cards/CardShowInfoHandler.h"
 #include "rewards/cards/CardsManager.h"
 #include "rewards/cards/EarnedCardsShowcaseManager.h"
+#include "rewards/daily/DailyCheckIn.h"
+#include "rewards/deeds/HeroicDeedsManager.h"
+#include "rewards/trophies/TrophiesWindow.h"
+#include "rewards/trophies/TrophyCloseUp.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/content/ImageDownloader.h"
 #include "services/network/NetworkRequests.h"
@@ -63,6 +68,11 @@ void BuildMainScene(engine::Node& scene) {
     // Deeds, daily rewards and boosters.
     scene.Add<ProfitBoosterHandler>("Piano");
     scene.Add<SackBonusHandler>("Sack");
+    scene.Add<MakeItRainBoosterManager>("MakeItRain");
+    scene.Add<DailyCheckIn>("Daily");
+    scene.Add<HeroicDeedsManager>("Deeds");
+    scene.Add<TrophiesWindow>("Trophies");
+    scene.Add<TrophyCloseUp>("Trophy");
 
     // The store.
     StartAdverts();

@@ -1,6 +1,8 @@
 #include "rewards/boosters/ProfitBoosterHandler.h"
 
 #include "rewards/deeds/AchievementsManager.h"
+#include "store/ads/AdsManager.h"
+#include "ui/audio/Sounds.h"
 
 #include <fmt/core.h>
 
@@ -94,7 +96,9 @@ void ProfitBoosterHandler::updateCooldown() {
 
 void ProfitBoosterHandler::ButtonPressed() {
     if (isBoosterActive) {
-        if (!data.IsBought) countTap();
+        if (data.IsBought) return;
+        countTap();
+        RandomAudio("piano", 5).PlayRandomAudioClip();
     } else if (isBoosterReady) {
         ActivateBooster(BOOSTER_DURATION_IN_SECONDS, false);
     } else {
@@ -162,12 +166,19 @@ void ProfitBoosterHandler::ResetProfitBooster() {
 
 void ProfitBoosterHandler::listenToAdverts() {
     stopListeningToAdverts();
-    // WIRE(AdsManager): ShowingAd sets isWatchingAd and adStartTs; AdWatchedEvent and AdWatchErrorEvent call
-    // onAdvertOver
+    AdsManager& ads = AdsManager::Instance();
+    ads.ShowingAd.Subscribe(*this, [this] {
+        isWatchingAd = true;
+        adStartTs = engine::Now();
+    });
+    ads.AdWatchedEvent.Subscribe(*this, &ProfitBoosterHandler::onAdvertOver);
+    ads.AdWatchErrorEvent.Subscribe(*this, &ProfitBoosterHandler::onAdvertOver);
 }
 
 void ProfitBoosterHandler::stopListeningToAdverts() {
-    // WIRE(AdsManager): unsubscribe from its three events
+    AdsManager& ads = AdsManager::Instance();
+    for (engine::Event<>* event : {&ads.ShowingAd, &ads.AdWatchedEvent, &ads.AdWatchErrorEvent})
+        event->Unsubscribe(*this);
 }
 
 // The time spent on an advert is given back to the boost.

@@ -1,6 +1,10 @@
 #include "rewards/boosters/SackBonusHandler.h"
 
+#include "core/GameManager.h"
 #include "rewards/deeds/AchievementsManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "store/ads/AdsManager.h"
+#include "ui/audio/Sounds.h"
 
 namespace game {
 namespace {
@@ -17,6 +21,10 @@ constexpr float ROPE_BURNT = 620;
 constexpr float ROPE_GONE = 0;
 constexpr float ROPE_JERK_SECONDS = 0.5f;
 
+void logEvent(const std::string& name) {
+    AnalyticsManager::Instance().LogEvent(GameManager::Instance().WithModePrefix(name));
+}
+
 RandomBonusType drawKind(engine::Random& rnd) {
     const float roll = rnd.Range(0.0f, 1.0f);
     if (roll <= 0.4f) return RandomBonusType::Boost;
@@ -25,7 +33,7 @@ RandomBonusType drawKind(engine::Random& rnd) {
 
 bool drawUpgradeOffer(engine::Random& rnd, RandomBonusType kind) {
     const float roll = rnd.Range(0.0f, 1.0f);
-    // WIRE(AdsManager): if (CanWatchAd()) return roll <= 0.1666f;
+    if (AdsManager::Instance().CanWatchAd()) return roll <= 0.1666f;
     // Without adverts the upgrade costs gold, and gold for gold would be no offer.
     return kind != RandomBonusType::Gold && roll <= 0.1f;
 }
@@ -38,6 +46,7 @@ SackBonusHandler::SackBonusHandler() {
 
 void SackBonusHandler::Init() {
     CancelInvoke();
+    StopSound("fuse");
     rope.CancelTweens();
     putBackInPlace();
     assignNewTimestamp(true);
@@ -95,12 +104,13 @@ void SackBonusHandler::comeDown() {
     rope.SetBool("keepInPlace", keepInPlace);
     rope.SetBool("isClicked", false);
     if (!keepInPlace) moveRope(ropeHeight + ROPE_LET_OUT, ROPE_BURNT, FUSE_SECONDS).OnComplete([this] { leave(); });
-    // WIRE(AudioHandler): play "sack", loop "fuse"
+    PlaySound("sack");
+    LoopSound("fuse");
 }
 
 void SackBonusHandler::leave() {
     sackBtn.SetInteractable(false);
-    // WIRE(AudioHandler): stop "fuse"
+    StopSound("fuse");
     if (keepInPlace) return assignNewTimestamp(false);
     moveRope(ropeHeight, ROPE_GONE, ROPE_JERK_SECONDS).OnComplete([this] { assignNewTimestamp(false); });
 }
@@ -123,7 +133,7 @@ void SackBonusHandler::ActivateBonus() {
 }
 
 void SackBonusHandler::open() {
-    // WIRE(Analytics): mode prefix + "sack_click_on_sack"
+    logEvent("sack_click_on_sack");
     leave();
     bonusType = drawKind(rnd);
     GetAchievement(AchievementIds::Town_Marshal).IncrementByOne();
@@ -132,7 +142,7 @@ void SackBonusHandler::open() {
 }
 
 void SackBonusHandler::grant(bool upgraded) {
-    // WIRE(Analytics): if upgraded, mode prefix + "sack_extra_reward"
+    if (upgraded) logEvent("sack_extra_reward");
     const SackPrize& prize = upgraded ? UPGRADED_SACK_PRIZE : BASE_SACK_PRIZE;
     switch (bonusType) {
         case RandomBonusType::Boost:

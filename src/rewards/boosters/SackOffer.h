@@ -5,7 +5,7 @@
 
 namespace game {
 
-class WindowHandlerBase;
+class SimplePopUpHandler;
 
 /// The pop-up that says what a sack holds, and may offer more for an advert or for gold. However
 /// it is answered or closed, it has exactly one outcome.
@@ -19,8 +19,8 @@ public:
 
 private:
     void showUpgrade(RandomBonusType kind);
-    void declineWhenClosed(WindowHandlerBase& popUp);
-    bool takeAnswer();
+    void awaitAnswer(SimplePopUpHandler& popUp);
+    engine::Action answer(void (SackOffer::*step)());
     void decline();
     void watchAdvert();
     void upgradeShortly();
@@ -28,7 +28,7 @@ private:
     void settle(bool upgraded);
 
     Outcome outcome;
-    engine::Handle<WindowHandlerBase> shownPopUp;
+    engine::Handle<SimplePopUpHandler> shownPopUp;
     bool awaitingAnswer = false;
 };
 

@@ -1,5 +1,7 @@
 #include "rewards/daily/DailyCalendar.h"
 
+#include "core/GameManager.h"
+
 #include <algorithm>
 
 namespace game {
@@ -40,16 +42,23 @@ int CalendarDayAfter(int days) {
     return std::max(days, 0) % static_cast<int>(CALENDAR.size());
 }
 
+engine::Ticks TimeToMidnight() {
+    return engine::TICKS_PER_DAY - engine::Now() % engine::TICKS_PER_DAY;
+}
+
 int FindStreakBonusIndex(int days) {
     int tier = static_cast<int>(DAILY_STREAKS.size()) - 1;
     while (tier >= 0 && DAILY_STREAKS[tier].dayEarned > days) --tier;
     return tier;
 }
 
+float StreakMultiplier(int tier) {
+    return tier < 0 ? 1 : DAILY_STREAKS.at(tier).profitsMultiplier;
+}
+
 float GetStreakBonusValue() {
-    // WIRE(GameManager): the mode and the record's streak
-    const int tier = FindStreakBonusIndex(0);
-    return tier < 0 ? 1 : DAILY_STREAKS[tier].profitsMultiplier;
+    const GameManager& game = GameManager::Instance();
+    return game.IsDefaultMode() ? StreakMultiplier(FindStreakBonusIndex(game.progressData.dailyRewardsDays)) : 1;
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Time.h"
+
 #include <array>
 #include <span>
 
@@ -32,9 +34,12 @@ inline constexpr int DAILY_LOGIN_FREE_GOLD = 30;
 std::span<const DailyCheckInReward> DailyRewards();
 /// The calendar's day, from 0, that follows that many collected days. The calendar repeats.
 int CalendarDayAfter(int days);
+/// Until the next UTC day.
+engine::Ticks TimeToMidnight();
 
 /// The highest tier that a streak has reached, or -1.
 int FindStreakBonusIndex(int days);
+float StreakMultiplier(int tier);
 /// What the player's streak multiplies profit by; 1 during an event.
 float GetStreakBonusValue();
 

@@ -4,6 +4,8 @@
 #include "engine/Maths.h"
 #include "engine/Strings.h"
 #include "rewards/deeds/AchievementTable.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "ui/text/RightToLeft.h"
 #include "ui/text/TranslationManager.h"
 
 namespace game {
@@ -50,7 +52,7 @@ void Achievement::checkStages() {
 
 void Achievement::reachNextStage() {
     const int stage = data.TargetStage++;
-    // WIRE(Analytics): "unlock_achievement", design.name, data.TargetStage
+    AnalyticsManager::Instance().LogEvent("unlock_achievement", design.name, data.TargetStage);
     for (const TrophyInfo& trophy : GetTrophiesAll()) {
         if (trophy.StageIndex == stage) EarnedTrophyEvent.Raise(trophy.type);
     }
@@ -82,7 +84,7 @@ std::string Achievement::GetTitle() const {
 std::string Achievement::GetDescription(int stage) const {
     const std::string text =
         TranslationManager::Instance().GetTextWithoutArabicFixing("achievement_" + design.key + "_description");
-    return engine::ReplaceAll(text, "{x}", FormatDeedAmount(GetStageGoal(stage)));
+    return LocaliseText(engine::ReplaceAll(text, "{x}", FormatDeedAmount(GetStageGoal(stage))));
 }
 
 engine::Sprite Achievement::GetIcon() const {

@@ -1,5 +1,6 @@
 #include "rewards/deeds/AchievementsManager.h"
 
+#include "core/GameManager.h"
 #include "engine/Log.h"
 #include "engine/Maths.h"
 #include "engine/Time.h"
@@ -10,9 +11,8 @@ namespace {
 constexpr engine::Ticks STARTUP_HIDE_TIME = 10 * engine::TICKS_PER_SECOND;
 
 bool isStartingUp() {
-    // WIRE(GameManager): gameStartTime
-    const engine::Ticks gameStartTime = 0;
-    return gameStartTime == 0 || engine::Now() - gameStartTime < STARTUP_HIDE_TIME;
+    const GameManager* game = GameManager::TryInstance();
+    return !game || game->gameStartTime == 0 || engine::Now() - game->gameStartTime < STARTUP_HIDE_TIME;
 }
 
 }  // namespace
@@ -56,8 +56,7 @@ void AchievementsManager::LoadAchievements(const std::vector<AchievementDataDoub
 void AchievementsManager::UnlockBusiness(int businessId) {
     auto& unlocked = AchievementsHelper.BusinessesUnlocked;
     if (!engine::HasIndex(unlocked, businessId) || std::exchange(unlocked[businessId], true)) return;
-    // WIRE(GameManager): only in the main game
-    GetAchievement(AchievementIds::Businessman).IncrementByOne();
+    if (GameManager::Instance().IsDefaultMode()) GetAchievement(AchievementIds::Businessman).IncrementByOne();
 }
 
 std::vector<TrophyInfo> AchievementsManager::GetTrophiesEarned() const {

@@ -1,0 +1,9 @@
+import QtQuick
+import kit
+
+Item {
+    implicitWidth: open.width
+    implicitHeight: open.height
+
+    StripButton { id: open; name: "Open"; icon: "shop/booster-MakeItRain" }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import kit
+
+// A cabinet of shelves, to be given its size by the window that holds it.
+Item {
+    implicitWidth: 480
+    implicitHeight: 300
+
+    Plate { anchors.fill: parent; tone: Theme.darkWood; lip: 0 }
+    Art {
+        art: "trophies/desk"
+        visible: empty.visible && parent.height > 420
+        width: parent.width - 80
+        height: width * 0.4
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: empty.top; bottomMargin: Theme.margin }
+    }
+    Label { id: empty; name: "Empty"; outlined: true; wrap: true; width: parent.width - 80; anchors.centerIn: parent }
+    LongList {
+        name: "Shelves"
+        anchors { fill: parent; margins: Theme.gap }
+        spacing: 0
+
+        delegate: Group {
+            id: shelf
+            width: ListView.view.width
+            height: 138
+
+            Picture { name: "Board"; y: 106; width: parent.width; height: width * 0.06 }
+            Items {
+                name: "Trophies"
+                columns: 5
+                spacing: 0
+                x: 12
+                y: 10
+                delegate: TrophySlot { width: (shelf.width - 24) / 5 }
+            }
+        }
+    }
+}

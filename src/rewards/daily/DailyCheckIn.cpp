@@ -1,0 +1,155 @@
+#include "rewards/daily/DailyCheckIn.h"
+
+#include "core/GameManager.h"
+#include "core/saving/CloudSync.h"
+#include "economy/businesses/BusinessesManager.h"
+#include "engine/Json.h"
+#include "engine/io/Http.h"
+#include "rewards/cards/ShopPack.h"
+#include "rewards/daily/DailyLogInHandler.h"
+#include "rewards/daily/DailyPayout.h"
+#include "rewards/daily/DailyRewardsWindowHandler.h"
+#include "rewards/deeds/AchievementsManager.h"
+#include "services/network/NetworkRequests.h"
+#include "store/ShopManager.h"
+#include "ui/popups/PopUpManager.h"
+
+namespace game {
+namespace {
+
+ProgressDataHandler& record() {
+    return GameManager::Instance().progressData;
+}
+
+/// In calendar days, so that a minute across midnight is one.
+engine::Ticks daysSince(engine::Ticks moment) {
+    return engine::Now() / engine::TICKS_PER_DAY - moment / engine::TICKS_PER_DAY;
+}
+
+void clearCollected() {
+    record().dailyRewardsCollected = false;
+    record().dailyRewardsCollectedSecond = false;
+}
+
+void resetDay() {
+    ShopPack::ResetDailyPurchases();
+    GameManager::Instance().UpdatePatentDailyPurchasesEvent.Raise();
+    GameManager::Instance().requestedLogInToday = false;
+    CloudSync::Instance().requestLogIn(nullptr, true);
+}
+
+void showRefusal(const engine::Json& reply) {
+    PopUpManager& popUps = PopUpManager::Instance();
+    popUps.ShowPopUp(reply.contains("collectedOn")
+                         ? GetText("dailyreward_error_date", {engine::AsText(reply.at("collectedOn"))})
+                         : GetText("dailyreward_error_generic"));
+    popUps.HideYesButton();
+    popUps.ChangeNoButtonText(GetText("ok_generic_caps_exclamation"));
+}
+
+}  // namespace
+
+DailyCheckIn::DailyCheckIn()
+    : button(Add<DailyLogInHandler>("Button")), window(Add<DailyRewardsWindowHandler>("Window")) {
+    button.dailyLoginBtn.SetAction([this] { checkLiveRecord(true); });
+    button.EnableDailyEvent.Subscribe(*this, [this] { checkLiveRecord(false); });
+    window.CollectEvent.Subscribe(*this, [this] { requestCollect(false); });
+    window.CollectSecondEvent.Subscribe(*this, [this] { requestCollect(true); });
+}
+
+void DailyCheckIn::checkLiveRecord(bool showWindow) {
+    checkDailyReward(record(), showWindow);
+}
+
+void DailyCheckIn::checkDailyReward(const ProgressDataHandler& newData, bool showWindow) {
+    const float bonusBefore = GetStreakBonusValue();
+    moveToToday(newData, showWindow);
+    if (GetStreakBonusValue() != bonusBefore) BusinessesManager::Instance().CalculateCostsAndProfits();
+
+    button.ChangeIsCollected(record().dailyRewardsCollected && record().dailyRewardsCollectedSecond);
+    if (daysSince(newData.dailyGameLaunchLastLogIn) > 0) GetAchievement(AchievementIds::Always_Here).IncrementByOne();
+    record().UpdateDailyGameLaunchTimestamp();
+}
+
+void DailyCheckIn::moveToToday(const ProgressDataHandler& newData, bool showWindow) {
+    const int streak = std::max(newData.dailyRewardsDays, 0);
+    const engine::Ticks days = daysSince(newData.dailyRewardsLastLogIn);
+    if (days < 0) {
+        record().UpdateDailyRewardTimestamp(0);
+        clearCollected();
+    } else if (days == 0) {
+        const bool collected = record().dailyRewardsCollected = newData.dailyRewardsCollected;
+        const bool collectedSecond = record().dailyRewardsCollectedSecond = newData.dailyRewardsCollectedSecond;
+        record().UpdateDailyRewardTimestamp(streak, newData.dailyRewardsLastLogIn);
+        if (showWindow && !(collected && collectedSecond)) window.ShowWindow(streak, collected, collectedSecond);
+    } else if (days == 1) {
+        startDay(streak, showWindow);
+    } else {
+        startDay(0, showWindow);
+        // After the calendar, so as to lie over it.
+        if (showWindow && streak > 0 && engine::Network().IsReachable()) offerToKeepStreak(streak);
+    }
+}
+
+void DailyCheckIn::startDay(int streak, bool showWindow) {
+    record().UpdateDailyRewardTimestamp(streak);
+    if (showWindow) window.ShowWindow(streak, false, false);
+    clearCollected();
+    resetDay();
+}
+
+void DailyCheckIn::offerToKeepStreak(int streak) {
+    const TextValues values{std::to_string(streak), std::to_string(KEEP_STREAK_COST)};
+    PopUpManager::Instance().ShowCostBuyPopUp(
+        Guard([this] { keepStreak(); }), [] { PopUpManager::Instance().CloseCostPopUp(); },
+        GetText("daily_login_missed_popup_title"), GetText("daily_login_missed_popup_description", values),
+        KEEP_STREAK_COST);
+}
+
+void DailyCheckIn::keepStreak() {
+    PopUpManager::Instance().CloseCostPopUp();
+    if (ShopManager::Instance().CurrentGold() < KEEP_STREAK_COST) return ShopManager::Instance().OfferShop();
+    // The reply puts the streak back in the record, as last collected yesterday.
+    NetworkRequests::Instance().RequestsPlayer.ResetDaily(Guard([this](const engine::Json&) {
+        ShopManager::Instance().UseUpGold(KEEP_STREAK_COST);
+        checkLiveRecord(window.IsVisible());
+        BusinessesManager::Instance().CalculateCostsAndProfits();
+        GameManager::Instance().saveCurrentState();
+    }));
+}
+
+void DailyCheckIn::requestCollect(bool isSecond) {
+    if (!engine::Network().IsReachable()) {
+        RequestsData::showNoInternetPopUp();
+        window.EnableCollectButton();
+        return;
+    }
+    NetworkRequests::Instance().RequestsPlayer.Collect(
+        Guard([this, isSecond](const engine::Json& reply) { onCollectReply(reply, isSecond); }));
+}
+
+void DailyCheckIn::onCollectReply(const engine::Json& reply, bool isSecond) {
+    window.EnableCollectButton();
+    if (!reply.contains("continuousLogin") || reply.at("continuousLogin") != true) return showRefusal(reply);
+
+    const int count = std::max(engine::AsInt(reply.at("continuousLoginCount")), 1);
+    if (isSecond) {
+        window.CollectSecondReward(count);
+    } else {
+        window.CollectReward(count);
+    }
+    grantDailyReward(count, isSecond);
+}
+
+void DailyCheckIn::grantDailyReward(int consecutiveDays, bool isSecond) {
+    PayDailyReward(DailyRewards()[CalendarDayAfter(consecutiveDays - 1)]);
+    record().UpdateDailyRewardTimestamp(consecutiveDays);
+    BusinessesManager::Instance().CalculateCostsAndProfits();
+    // Both are set outright: the news of a broken streak marks the whole day as collected.
+    record().dailyRewardsCollected = true;
+    record().dailyRewardsCollectedSecond = isSecond;
+    button.ChangeIsCollected(true);
+    GameManager::Instance().saveCurrentState();
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/JsonFwd.h"
+
+namespace game {
+
+class DailyLogInHandler;
+class DailyRewardsWindowHandler;
+struct ProgressDataHandler;
+
+/// The rules of the daily reward. Each UTC day it may be collected once, and once more for an
+/// advert. Days in a row make a streak, which a missed day breaks unless the player pays to keep
+/// it. The server confirms every collect, and its count decides which day of the calendar is paid.
+class DailyCheckIn : public engine::Component, public engine::Singleton<DailyCheckIn> {
+public:
+    static constexpr int KEEP_STREAK_COST = 100;
+
+    DailyCheckIn();
+
+    /// Brings the live record's daily state up to today from `newData`, which may be the live record itself.
+    void checkDailyReward(const ProgressDataHandler& newData, bool showWindow);
+
+private:
+    void checkLiveRecord(bool showWindow);
+    void moveToToday(const ProgressDataHandler& newData, bool showWindow);
+    void startDay(int streak, bool showWindow);
+    void offerToKeepStreak(int streak);
+    void keepStreak();
+    void requestCollect(bool isSecond);
+    void onCollectReply(const engine::Json& reply, bool isSecond);
+    void grantDailyReward(int consecutiveDays, bool isSecond);
+
+    DailyLogInHandler& button;
+    DailyRewardsWindowHandler& window;
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "rewards/trophies/TrophiesWindow.h"
+
+#include "rewards/trophies/EventMilestoneTrophies.h"
+
+namespace game {
+
+void TrophiesWindow::OnEnable() {
+    if (allButtons.Count() == 0) {
+        addFilter("", "icons/trophy");
+        for (const auto& event : EventMilestoneTrophiesList::Instance().eventMilestoneTrophies) {
+            addFilter(event.eventCode, event.eventSprite);
+        }
+    }
+    ChangeFilter(allButtons[0]);
+}
+
+void TrophiesWindow::addFilter(std::string eventCode, engine::Sprite picture) {
+    TrophiesFilterHandler& filter = allButtons.Append(std::move(eventCode), std::move(picture));
+    filter.SetAction([this, &filter] { ChangeFilter(filter); });
+}
+
+void TrophiesWindow::ChangeFilter(const TrophiesFilterHandler& selected) {
+    for (TrophiesFilterHandler& filter : allButtons) filter.backSelectionGlow.SetActive(&filter == &selected);
+    if (selected.eventCode.empty()) {
+        desk.UpdateTrophies();
+    } else {
+        desk.setEventTrophiesOnly(selected.eventCode);
+    }
+}
+
+}  // namespace game
