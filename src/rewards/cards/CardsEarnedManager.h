@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Random.h"
+#include "rewards/cards/CardPreview.h"
+#include "ui/windows/WindowHandlerBase.h"
+
+namespace game {
+
+/// An opened pack: the player turns its cards over, looks at each and keeps some. There is no way
+/// out but to choose.
+class CardsEarnedManager : public ObjectWindowHandler, public engine::Singleton<CardsEarnedManager> {
+public:
+    CardsEarnedManager();
+
+    void GrantCards(const CardChances& chances, int cardsShown, int cardsKept);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void addCard(int id);
+    void flipAll();
+    void showDetails(CardPreview& card);
+    void takeCard();
+    void askForChoice();
+
+    Label& title = Add<Label>("Title");
+    Label& description = Add<Label>("Description");
+    engine::List<CardPreview>& cardsPreview = Add<engine::List<CardPreview>>("Cards");
+
+    engine::Random rand = engine::Random::Shared().Fork();
+    engine::Handle<CardPreview> showingCard;
+    int cardsToKeep = 0;
+};
+
+}  // namespace game
