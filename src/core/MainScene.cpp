@@ -9,7 +9,12 @@
 #include "rewards/boosters/MakeItRainBoosterManager.h"
 #include "rewards/boosters/ProfitBoosterHandler.h"
 #include "rewards/boosters/SackBonusHandler.h"
+#include "rewards/cards/CardBoostButtonHandler.h"
 #include "rewards/cards/CardGrants.h"
+#include "rewards/cards/CardsAdButtonHandler.h"
+#include "rewards/cards/CardsAdManager.h"
+#include "rewards/cards/CardsBoostWindowManager.h"
+#include "rewards/cards/CardsEarnedManager.h"
 #include "rewards/cards/CardShowInfoHandler.h"
 #include "rewards/cards/CardsManager.h"
 #include "rewards/cards/EarnedCardsShowcaseManager.h"
@@ -64,6 +69,11 @@ void BuildMainScene(engine::Node& scene) {
     scene.Add<CardGrants>("CardGrants");
     scene.Add<CardShowInfoHandler>("CardInfo");
     scene.Add<EarnedCardsShowcaseManager>("EarnedCards");
+    scene.Add<CardsBoostWindowManager>("CardPacks");
+    scene.Add<CardsEarnedManager>("OpenedPack");
+    scene.Add<CardBoostButtonHandler>("FreePack");
+    scene.Add<CardsAdManager>("MysteryCards");
+    scene.Add<CardsAdButtonHandler>("MysteryButton");
 
     // Deeds, daily rewards and boosters.
     scene.Add<ProfitBoosterHandler>("Piano");

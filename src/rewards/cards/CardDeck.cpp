@@ -46,6 +46,13 @@ CardIds CardDeck::Draw(const CardChances& chances, int amount) {
     return hand;
 }
 
+std::optional<int> CardDeck::DrawOfQualityType(CardQualityType quality) {
+    CardIds ids = categories.at(static_cast<std::size_t>(quality));
+    if (quality == CardQualityType::Unique) std::ranges::copy(categories.back(), std::back_inserter(ids));
+    if (ids.empty()) return std::nullopt;
+    return ids[random.Range(0, static_cast<int>(ids.size()))];
+}
+
 template <class ChooseCategory>
 CardIds CardDeck::dealDistinct(int amount, ChooseCategory choose) {
     CardIds hand;

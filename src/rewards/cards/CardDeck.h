@@ -26,6 +26,8 @@ public:
     /// These may give a card more than once.
     CardIds Draw(CardCategory category, int amount);
     CardIds Draw(const CardChances& chances, int amount);
+    /// Here the triple cards count as Unique.
+    std::optional<int> DrawOfQualityType(CardQualityType quality);
     /// Different cards, for the player to choose from.
     CardIds DealPack(const CardChances& chances, int amount);
     /// The same for mystery cards, whose weights run Plain, Special, Unique, Master, triple. After

@@ -1,40 +1,122 @@
 #include "rewards/cards/CardGrants.h"
 
+#include "core/GameManager.h"
+#include "core/saving/RecordInstaller.h"
+#include "economy/pioneers/PioneerCurves.h"
+#include "economy/pioneers/PioneersManager.h"
+#include "rewards/cards/CardDeck.h"
+#include "rewards/cards/CardsAdManager.h"
+#include "rewards/cards/CardsBoostManager.h"
+#include "rewards/cards/CardsBoostWindowManager.h"
 #include "rewards/cards/CardsManager.h"
 #include "rewards/cards/EarnedCardsShowcaseManager.h"
-
-// WIRE(GameManager): the record, the wallet and analytics throughout
+#include "services/analytics/Analytics.h"
+#include "store/ShopManager.h"
 
 namespace game {
+namespace {
+
+/// By pack. The first is misspelt in every report there has been, so it stays.
+constexpr std::array PACK_EVENTS{"patent_cards_cowbow_pack", "patent_cards_giddyup_pack", "patent_cards_maverick_pack",
+                                 "patent_cards_big_bang_pack", "patent_cards_legendary_pack"};
+/// Keeps a damaged record from dealing cards without end.
+constexpr int MAX_EXTRA_RESET_CARDS = 100;
+
+const char* cardOfTheDayEvent(int cardId) {
+    switch (cardId) {
+    case 101: return "patent_cards_special_of_the_day";
+    case 113: return "patent_cards_master_of_the_day";
+    case 162: return "patent_cards_plain_of_the_day";
+    case 326: return "patent_cards_unique_of_the_day";
+    default: return nullptr;
+    }
+}
+
+void logPurchase(const char* event, int goldCost, int cards) {
+    LogEvent(event, "goldSpent", goldCost);
+    LogEvent("card_gain_from_shop", "cardsGained", cards);
+    LogEvent("cards_sum_bought", "cardAmount", cards);
+}
+
+void addTo(int& counter, int amount) {
+    counter = engine::Saturate<int>(static_cast<double>(counter) + amount);
+}
+
+}  // namespace
+
+void CardGrants::OnCreate() {
+    CardsAdManager::Instance().BoughtBooster.Subscribe(*this, &CardGrants::calculateBoughtBoosters);
+}
 
 void CardGrants::GrantCard(int cardId) {
     CardsManager::Instance().AddCard(cardId);
 }
 
-std::optional<int> CardGrants::GrantRandomCard(CardQualityType) {
-    return std::nullopt;
+std::optional<int> CardGrants::GrantRandomCard(CardQualityType quality) {
+    const std::optional<int> id = CardDeck().DrawOfQualityType(quality);
+    if (id) GrantCard(*id);
+    return id;
 }
 
 CardIds CardGrants::GetFreeCardPack(CardShopPack buyPack) {
     const CardIds ids = CardsManager::GetCardsByChances(ShopPack::Chances(buyPack), ShopPack::CARDS_PER_PACK);
+    addTo(GameManager::Instance().progressData.cardsbought, ShopPack::CARDS_PER_PACK);
     CardsManager::Instance().AddCards(ids);
     return ids;
 }
 
-CardIds CardGrants::BuyCardPack(int, CardShopPack buyPack) {
-    return GetFreeCardPack(buyPack);
+CardIds CardGrants::BuyCardPack(int goldCost, CardShopPack buyPack) {
+    logPurchase(PACK_EVENTS.at(static_cast<std::size_t>(buyPack)), goldCost, ShopPack::CARDS_PER_PACK);
+    const CardIds ids = GetFreeCardPack(buyPack);
+    SpendGoldOnCards(goldCost);
+    EarnedCardsShowcaseManager::Instance().ShowCards(ids);
+    return ids;
 }
 
-void CardGrants::BuyCard(int, int cardId) {
+void CardGrants::BuyCard(int goldCost, int cardId) {
+    if (!IsCardId(cardId)) return;
+    if (const char* event = cardOfTheDayEvent(cardId)) logPurchase(event, goldCost, 1);
     GrantCard(cardId);
+
+    GameManager& game = GameManager::Instance();
+    addTo(game.progressData.DailyPurchases[static_cast<std::size_t>(CardsBoostManager::GetCardQualityType(cardId))], 1);
+    SpendGoldOnCards(goldCost);
+    game.UpdatePatentDailyPurchasesEvent.Raise();
 }
 
-void CardGrants::AddCardsOfQualities(int, int, int, int) {}
+void CardGrants::AddCardsOfQualities(int plain, int special, int unique, int master) {
+    using enum CardQualityType;
+    CardIds ids;
+    for (const auto& [quality, amount] : {std::pair{Plain, plain}, {Special, special}, {Unique, unique}, {Master, master}}) {
+        std::ranges::copy(CardsManager::GetRandomCardsOfQuality(quality, amount), std::back_inserter(ids));
+    }
+    CardsManager::Instance().AddCards(ids);
+    EarnedCardsShowcaseManager::Instance().ShowCards(ids);
+}
 
-void CardGrants::calculateResetCards() {}
+void CardGrants::SpendGoldOnCards(int gold) {
+    LogEvent("gold_spend_for_cards", "goldSpent", gold);
+    ShopManager::Instance().UseUpGold(gold);
+}
 
-void CardGrants::claimResetCards() {}
+void CardGrants::calculateResetCards() {
+    const int extra = std::clamp(GameManager::Instance().ModeData().CardsResetEarnedBooster, 0, MAX_EXTRA_RESET_CARDS);
+    const int amount = PioneersManager::Instance().CalculateCardsEarnedForReset() + extra;
+    LogEvent("card_gain_from_reset", "cardsGained", amount);
+    cardIds = CardsManager::GetCardsByChances(GetCardProbabilitiesFromReset(amount), amount);
+}
 
-void CardGrants::calculateBoughtBoosters() {}
+void CardGrants::claimResetCards() {
+    LogEvent("cards_sum_gained", "cardAmount", static_cast<int>(cardIds.size()));
+    CardsManager::Instance().AddCards(cardIds);
+}
+
+void CardGrants::calculateBoughtBoosters() {
+    RecordInstaller::Instance().updateProgress();
+    std::vector<std::string> soldOut = CardsBoostWindowManager::Instance().SoldOutUpgrades();
+    std::ranges::copy(CardsAdManager::Instance().SoldOutUpgrades(), std::back_inserter(soldOut));
+    if (GameManager::Instance().ModeData().CardsResetEarnedBooster > 0) soldOut.emplace_back(CardUpgrades::EXTRA_RESET_CARD);
+    // WIRE(IAPManager): IAPManager::Instance().UpdateBoughtBoosters(soldOut);
+}
 
 }  // namespace game

@@ -20,6 +20,7 @@ public:
     /// A card of the day.
     void BuyCard(int goldCost, int cardId);
     void AddCardsOfQualities(int plain, int special, int unique, int master);
+    static void SpendGoldOnCards(int gold);
 
     /// Draws the cards that a move west earns, before the move resets what they are counted from.
     void calculateResetCards();

@@ -26,12 +26,12 @@ ShopItemData& CardUpgradeButton::ItemData() const {
 void CardUpgradeButton::Refresh(bool onSale) {
     SetActive(onSale);
     SetSprite(ItemData().icon);
-    costTxt.SetText(LocalDigits(std::to_string(ItemData().gold)));
+    costTxt.SetText(LocaliseText(std::to_string(ItemData().gold)));
 }
 
 void CardUpgradeButton::ask() {
     const ShopItemData& item = ItemData();
-    PopUpManager::Instance().ShowImgBuyPopUp(Guard([this] { buy(); }), item);
+    PopUpManager::Instance().ShowImageBuyPopUp(item, Guard([this] { buy(); }), GetText(item.title), GetText(item.description), true);
 }
 
 void CardUpgradeButton::buy() {

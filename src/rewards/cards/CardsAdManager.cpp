@@ -1,6 +1,7 @@
 #include "rewards/cards/CardsAdManager.h"
 
 #include "core/GameManager.h"
+#include "rewards/cards/CardGrants.h"
 #include "services/analytics/Analytics.h"
 #include "store/ShopItemData.h"
 #include "store/ShopManager.h"
@@ -109,10 +110,8 @@ void CardsAdManager::askForGold() {
 
 void CardsAdManager::payGold() {
     PopUpManager::Instance().ClosePopUp();
-    ShopManager& wallet = ShopManager::Instance();
-    if (wallet.CurrentGold() < GOLD_COST) return offerShop();
-    LogEvent("gold_spend_for_cards", "goldSpent", GOLD_COST);
-    wallet.UseUpGold(GOLD_COST);
+    if (ShopManager::Instance().CurrentGold() < GOLD_COST) return offerShop();
+    CardGrants::SpendGoldOnCards(GOLD_COST);
     grantClaimSoon();
 }
 

@@ -25,7 +25,7 @@ void CardsBoostPackHandler::UpdateCost(int newCost) {
     cost = newCost;
     freeStamp.SetActive(cost <= 0);
     if (cost > 0) {
-        buyBtn.label.SetText(LocalDigits(std::to_string(cost)));
+        buyBtn.label.SetText(LocaliseText(std::to_string(cost)));
     } else {
         buyBtn.label.SetKey("cardpacks_free");
     }

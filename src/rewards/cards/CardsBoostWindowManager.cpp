@@ -101,10 +101,8 @@ std::vector<std::string> CardsBoostWindowManager::SoldOutUpgrades() const {
 }
 
 void CardsBoostWindowManager::buyPack(int cost, const CardChances& chances) {
-    ShopManager& wallet = ShopManager::Instance();
-    if (wallet.CurrentGold() < cost) return offerShop();
-    LogEvent("gold_spend_for_cards", "goldSpent", cost);
-    wallet.UseUpGold(cost);
+    if (ShopManager::Instance().CurrentGold() < cost) return offerShop();
+    CardGrants::SpendGoldOnCards(cost);
 
     ProgressDataHandler& record = GameManager::Instance().progressData;
     CardsEarnedManager::Instance().GrantCards(chances, record.CardBoosterShowAmount, record.CardBoosterGetAmount);

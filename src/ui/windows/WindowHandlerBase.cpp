@@ -83,6 +83,12 @@ bool WindowHandlerBase::IsTop() const {
     return WindowStack::Instance().Top() == this;
 }
 
+void WindowHandlerBase::SetDismissable(bool dismissable) {
+    closeBtn.SetActive(dismissable);
+    fadeHandler.CloseOnClick = dismissable;
+    CheckKeyboardInput = dismissable;
+}
+
 void WindowHandlerBase::HideAll() {
     while (WindowHandlerBase* top = WindowStack::Instance().Top()) top->Hide();
 }

@@ -31,6 +31,9 @@ public:
     bool IsVisible() const { return isVisible; }
     bool IsTop() const;
 
+    /// Whether the player may close it by the cross, the fade or the back key.
+    void SetDismissable(bool dismissable);
+
     /// Top first.
     static void HideAll();
     static bool HasOpenWindows();
