@@ -30,7 +30,8 @@ public:
     /// Tells the shop which card upgrades it has no more of to sell.
     void calculateBoughtBoosters();
 
-    engine::Event<> UpdatePatentDailyPurchasesEvent;
+    protected:
+    void OnCreate() override;
 
 private:
     CardIds cardIds;

@@ -1,5 +1,6 @@
 #include "rewards/cards/CardPreview.h"
 
+#include "core/GameProgressStatics.h"
 #include "rewards/cards/CardDeck.h"
 #include "rewards/cards/CardsBoostManager.h"
 
@@ -11,7 +12,7 @@ using engine::Ease;
 constexpr float FACE_DOWN = 180;
 constexpr float NEARLY_FACE_UP = 30;
 constexpr float TILT_WHEN_TURNED = 5;
-constexpr int ALL_AREAS = (1 << 10) - 1;
+constexpr int AREAS = 10;
 constexpr std::array FRAME_NAMES{"master", "plain", "special", "unique"};
 
 /// Halves go to the even number.
@@ -28,9 +29,11 @@ std::string discountText(float divisor) {
 }
 
 int areasOf(CardType type) {
-    if (type == CardType::ALL) return ALL_AREAS;
+    if (type == CardType::ALL) return (1 << AREAS) - 1;
     int areas = 0;
-    // WIRE(GameProgressStatics): for (area : GetAreasOfABusiness(BusinessOfCardType(type))) areas |= 1 << area;
+    for (const int area : GameProgressStatics::Instance().GetAreasOfABusiness(BusinessOfCardType(type))) {
+        if (area < AREAS) areas |= 1 << area;
+    }
     return areas;
 }
 

@@ -22,7 +22,7 @@ constexpr std::array<CardChances, 6> CARD_CHANCES{{
 }};
 constexpr int LAST_CHANCES_INDEX = CARD_CHANCES.size() - 1;
 /// The price of a claim where adverts may not be shown.
-constexpr int GOLD_COST = 10;
+constexpr int GOLD_COST = 50;
 constexpr float CLAIM_DELAY = 1;
 
 bool hasSubscription() {

@@ -15,13 +15,13 @@ namespace {
 
 constexpr std::array<CardPack, 5> PACKS{{
     {"patents_packcowboy_description", "cards/pack-basic", 0, {0, 85, 15, 0, 0}},
-    {"patents_packgiddyup_description", "cards/pack-silver", 15, {3, 62, 30, 5, 0}},
-    {"patents_packmaverick_description", "cards/pack-gold", 30, {8, 35, 40, 13, 4}},
-    {"patents_packbigbang_description", "cards/pack-platinum", 60, {15, 10, 35, 28, 12}},
-    {"patents_packlegendary_description", "cards/pack-legendary", 100, {20, 0, 15, 35, 30}},
+    {"patents_packgiddyup_description", "cards/pack-silver", 150, {3, 62, 30, 5, 0}},
+    {"patents_packmaverick_description", "cards/pack-gold", 300, {8, 35, 40, 13, 4}},
+    {"patents_packbigbang_description", "cards/pack-platinum", 550, {15, 10, 35, 28, 12}},
+    {"patents_packlegendary_description", "cards/pack-legendary", 900, {20, 0, 15, 35, 30}},
 }};
 /// The price of making the next pack the free one, each time.
-constexpr std::array RARER_CARDS_COSTS{150, 400, 900};
+constexpr std::array RARER_CARDS_COSTS{1000, 2500, 6000};
 constexpr int MAX_FREE_PACK = RARER_CARDS_COSTS.size();
 
 constexpr int INIT_CARDS_SHOWN = 3;

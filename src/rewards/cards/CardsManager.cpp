@@ -1,15 +1,23 @@
 #include "rewards/cards/CardsManager.h"
 
+#include "core/GameManager.h"
 #include "engine/Log.h"
 #include "rewards/cards/CardDeck.h"
 #include "rewards/cards/CardsBoostManager.h"
 #include "rewards/cards/CardsShowcaseHandler.h"
+#include "rewards/deeds/AchievementsManager.h"
+
+#include <numeric>
 
 namespace game {
 namespace {
 
 /// Far beyond any real collection, and low enough that the copies of all cards add up within an int.
 constexpr int MAX_COPIES = 5'000'000;
+
+std::vector<int>& mainGameAmounts() {
+    return GameManager::Instance().progressData.eventModeProgressData.at(DEFAULT_EVENT_MODE).CardAmounts;
+}
 
 }  // namespace
 
@@ -22,7 +30,8 @@ CardsManager::CardsManager() : window(Add<CardsShowcaseHandler>("Window")) {
 }
 
 void CardsManager::SetAllCardAmounts(const std::vector<int>& newCardAmounts) {
-    for (int id = 1; id < MAX_CARDS; ++id) setAmount(id, engine::HasIndex(newCardAmounts, id) ? newCardAmounts[id] : 0);
+    const std::vector<int>& amounts = GameManager::Instance().IsDefaultMode() ? newCardAmounts : mainGameAmounts();
+    for (int id = 1; id < MAX_CARDS; ++id) setAmount(id, engine::HasIndex(amounts, id) ? amounts[id] : 0);
     applyAmounts();
     CardsChangedEvent.Raise();
 }
@@ -36,8 +45,9 @@ void CardsManager::AddCards(const CardIds& ids) {
         if (cardAmounts[id] == 0 && !window.IsVisible()) SetHasUnlocked(true);
         setAmount(id, cardAmounts[id] + 1);
     }
+    mainGameAmounts() = cardAmounts;
     applyAmounts();
-    updateAchievements();
+    if (GameManager::Instance().IsDefaultMode()) updateAchievements();
     CardsChangedEvent.Raise();
 }
 
@@ -64,7 +74,12 @@ void CardsManager::setAmount(int id, int amount) {
 }
 
 void CardsManager::applyAmounts() {
-    CardsBoostManager::Instance().CalculateAllBonuses();
+    CardsBoostManager& table = CardsBoostManager::Instance();
+    if (GameManager::Instance().IsDefaultMode()) {
+        table.CalculateAllBonuses();
+    } else {
+        table.ResetAllBoosters();
+    }
     window.Redraw();
     reportMilestones();
 }
@@ -74,7 +89,9 @@ void CardsManager::reportMilestones() const {
 }
 
 void CardsManager::updateAchievements() const {
-    // WIRE(AchievementsManager): Cards_Collected, Unique_Cards_Collected
+    const auto different = std::ranges::count_if(cardAmounts, [](int amount) { return amount > 0; });
+    GetAchievement(AchievementIds::Cards_Collected).SetProgress(std::reduce(cardAmounts.begin(), cardAmounts.end()));
+    GetAchievement(AchievementIds::Unique_Cards_Collected).SetProgress(static_cast<double>(different));
 }
 
 }  // namespace game

@@ -22,7 +22,8 @@ public:
     const std::vector<int>& CardAmounts() const { return cardAmounts; }
     /// 0 for an id that is no card's.
     int GetAmount(int id) const { return IsCardId(id) ? cardAmounts[id] : 0; }
-    /// Replaces the collection. Cards beyond the end of the list are not owned.
+    /// Replaces the collection. Cards beyond the end of the list are not owned. An event has no list
+    /// of its own, so there the main game's is taken.
     void SetAllCardAmounts(const std::vector<int>& newCardAmounts);
     void AddCard(int id) { AddCards({id}); }
     /// A copy for each entry. Ids that are no card's are skipped.

@@ -1,5 +1,6 @@
 #include "rewards/cards/CardsShowcaseHandler.h"
 
+#include "core/GameProgressStatics.h"
 #include "rewards/cards/CardShowInfoHandler.h"
 #include "rewards/cards/CardsBoostManager.h"
 #include "rewards/cards/CardsManager.h"
@@ -72,7 +73,7 @@ void CardsShowcaseHandler::Redraw() {
 }
 
 void CardsShowcaseHandler::drawBusinesses() {
-    const std::vector<int> areaBusinesses;  // WIRE(BusinessesManager): the current area's
+    const std::vector<int>& areaBusinesses = GameProgressStatics::Instance().ActiveBusinessIds;
     std::vector here{CardType::ALL};
     std::ranges::transform(areaBusinesses, std::back_inserter(here), CardTypeOfBusiness);
     std::vector<CardType> elsewhere;

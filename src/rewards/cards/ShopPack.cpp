@@ -1,5 +1,6 @@
 #include "rewards/cards/ShopPack.h"
 
+#include "core/GameManager.h"
 #include "engine/Maths.h"
 #include "rewards/cards/CardDeck.h"
 #include "rewards/cards/CardsBoostManager.h"
@@ -56,13 +57,13 @@ std::string GetDescriptionFromCardPack(CardShopPack pack) {
 
 int GetDailyCardPrice(int cardId, int baseGold) {
     const auto quality = static_cast<std::size_t>(CardsBoostManager::GetCardQualityType(cardId));
-    const int bought = 0;  // WIRE(GameManager): DailyPurchases
+    const int bought = std::max(GameManager::Instance().progressData.DailyPurchases[quality], 0);
     const float growth = std::pow(CARD_COSTS_MODIFIERS[quality], static_cast<float>(bought));
     return engine::Saturate<int>(std::ceil(growth * static_cast<float>(baseGold)));
 }
 
 void ResetDailyPurchases() {
-    // WIRE(GameManager): DailyPurchases
+    GameManager::Instance().progressData.DailyPurchases = {};
 }
 
 }  // namespace game::ShopPack
