@@ -22,6 +22,7 @@ public:
 
     /// Do not keep what this returns: a change of mode replaces it.
     static const EconomyData& Data() { return *Instance().current; }
+    static const EconomyData& MainGame() { return *Instance().mainGame; }
 
     /// The managers take it up when they next set up their area. Nothing stands for the main game's.
     void Install(std::shared_ptr<const EconomyData> data) { current = data ? std::move(data) : mainGame; }

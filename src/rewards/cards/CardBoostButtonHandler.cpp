@@ -2,7 +2,7 @@
 
 #include "core/GameManager.h"
 #include "rewards/cards/CardsBoostWindowManager.h"
-#include "services/LocalNotifications.h"
+#include "services/notifications/NotificationHandler.h"
 
 #include <fmt/core.h>
 
@@ -13,7 +13,6 @@ using engine::Ticks;
 using engine::TICKS_PER_HOUR;
 using engine::TICKS_PER_MINUTE;
 
-constexpr int REMINDER_ID = 3;
 constexpr Ticks REMINDER_DELAY = CardBoostButtonHandler::TICKS_FOR_NEXT_RECLAIM * 3 / 2;
 constexpr Ticks LATEST_CLAIM = std::numeric_limits<Ticks>::max() - REMINDER_DELAY;
 
@@ -50,7 +49,7 @@ void CardBoostButtonHandler::scheduleReminder() const {
     const GameManager& game = GameManager::Instance();
     if (!game.progressData.notificationsEnabled[ProgressDataHandler::FreeCardsSwitch] || !game.IsDefaultMode()) return;
     const int delay = engine::Saturate<int>(engine::ToSeconds(lastClaimTimestamp + REMINDER_DELAY - engine::Now()));
-    ScheduleNotification(REMINDER_ID, GetText("notifications_freepatent"), delay);
+    NotificationHandler::ScheduleNotification(delay, NotificationHandler::Title(), GetText("notifications_freepatent"), NotificationHandler::FREE_PACK_ID);
 }
 
 }  // namespace game

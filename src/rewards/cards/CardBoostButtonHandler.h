@@ -27,8 +27,8 @@ private:
     void scheduleReminder() const;
 
     engine::Button& selfBtn = Add<engine::Button>("Open");
-    Label& btnTxt = AddHidden<Label>("Time");
-    engine::Node& readyMark = AddHidden("Badge");
+    Label& btnTxt = selfBtn.AddHidden<Label>("Label");
+    engine::Node& readyMark = selfBtn.AddHidden("Badge");
     engine::Ticks lastClaimTimestamp = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "rewards/cards/CardDeck.h"
 
+#include "services/content/GameDataHandler.h"
 #include "rewards/cards/CardsBoostManager.h"
 
 #include <algorithm>
@@ -20,8 +21,7 @@ std::string CategoryNameKey(CardCategory category) {
     return "patents_window_card_category_" + std::to_string(static_cast<int>(category) + 1) + "_camel";
 }
 
-// WIRE(GameDataHandler): GameDataHandler::Instance().GetCardIds()
-CardDeck::CardDeck(engine::Random& random) : CardDeck({}, random) {}
+CardDeck::CardDeck(engine::Random& random) : CardDeck(GameDataHandler::Instance().GetCardIds(), random) {}
 
 CardDeck::CardDeck(const CardIds& ids, engine::Random& random) : random(random) {
     for (const int id : ids) {

@@ -10,7 +10,7 @@
 #include "rewards/cards/CardsBoostWindowManager.h"
 #include "rewards/cards/CardsManager.h"
 #include "rewards/cards/EarnedCardsShowcaseManager.h"
-#include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "store/ShopManager.h"
 
 namespace game {
@@ -33,9 +33,9 @@ const char* cardOfTheDayEvent(int cardId) {
 }
 
 void logPurchase(const char* event, int goldCost, int cards) {
-    LogEvent(event, "goldSpent", goldCost);
-    LogEvent("card_gain_from_shop", "cardsGained", cards);
-    LogEvent("cards_sum_bought", "cardAmount", cards);
+    AnalyticsManager::Instance().LogEvent(event, "goldSpent", goldCost);
+    AnalyticsManager::Instance().LogEvent("card_gain_from_shop", "cardsGained", cards);
+    AnalyticsManager::Instance().LogEvent("cards_sum_bought", "cardAmount", cards);
 }
 
 void addTo(int& counter, int amount) {
@@ -95,19 +95,19 @@ void CardGrants::AddCardsOfQualities(int plain, int special, int unique, int mas
 }
 
 void CardGrants::SpendGoldOnCards(int gold) {
-    LogEvent("gold_spend_for_cards", "goldSpent", gold);
+    AnalyticsManager::Instance().LogEvent("gold_spend_for_cards", "goldSpent", gold);
     ShopManager::Instance().UseUpGold(gold);
 }
 
 void CardGrants::calculateResetCards() {
     const int extra = std::clamp(GameManager::Instance().ModeData().CardsResetEarnedBooster, 0, MAX_EXTRA_RESET_CARDS);
     const int amount = PioneersManager::Instance().CalculateCardsEarnedForReset() + extra;
-    LogEvent("card_gain_from_reset", "cardsGained", amount);
+    AnalyticsManager::Instance().LogEvent("card_gain_from_reset", "cardsGained", amount);
     cardIds = CardsManager::GetCardsByChances(GetCardProbabilitiesFromReset(amount), amount);
 }
 
 void CardGrants::claimResetCards() {
-    LogEvent("cards_sum_gained", "cardAmount", static_cast<int>(cardIds.size()));
+    AnalyticsManager::Instance().LogEvent("cards_sum_gained", "cardAmount", static_cast<int>(cardIds.size()));
     CardsManager::Instance().AddCards(cardIds);
 }
 

@@ -1,5 +1,10 @@
 #include "rewards/cards/CardPreview.h"
 
+#include "engine/Log.h"
+#include "services/content/GameDataHandler.h"
+#include "services/content/ImageDownloader.h"
+#include "ui/audio/Sounds.h"
+#include "rewards/cards/CardBusinesses.h"
 #include "core/GameProgressStatics.h"
 #include "rewards/cards/CardDeck.h"
 #include "rewards/cards/CardsBoostManager.h"
@@ -75,7 +80,7 @@ void CardPreview::RefreshData(int level, bool preview) {
 
 void CardPreview::FlipCard() {
     if (flipped || cardFlip.IsTweening()) return;
-    // WIRE(Sound): card-flip
+    PlaySound("card-flip");
     cardFlip.TweenRotation(TILT_WHEN_TURNED / 2, 0.3f).SetEase(Ease::InBack);
     cardFlip.TweenValue(FACE_DOWN, NEARLY_FACE_UP, 0.3f, [this](float degrees) { setTurn(degrees); })
         .SetEase(Ease::InBack)
@@ -104,7 +109,14 @@ void CardPreview::cardClicked() {
 
 void CardPreview::showDescription() {
     cardImg.SetSprite("cards/default-picture");
-    // WIRE(GameDataHandler): title and picture
+    const auto& descriptions = GameDataHandler::Instance().CardInfos();
+    const auto description = descriptions.find(cardId);
+    if (description == descriptions.end()) {
+        cardTitleTxt.SetText("");
+        return engine::LogError("Not available description for card id: {}", cardId);
+    }
+    cardTitleTxt.SetLiteral(description->second.name);
+    ContentImages::Instance().LoadImage(description->second.img, cardImg);
 }
 
 void CardPreview::showFrame(bool isMystery) {

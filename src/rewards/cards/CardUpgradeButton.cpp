@@ -1,7 +1,7 @@
 #include "rewards/cards/CardUpgradeButton.h"
 
 #include "core/GameManager.h"
-#include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "store/ShopCatalogue.h"
 #include "store/ShopManager.h"
 #include "ui/audio/Sounds.h"
@@ -40,7 +40,7 @@ void CardUpgradeButton::buy() {
     ShopManager& wallet = ShopManager::Instance();
     if (wallet.CurrentGold() < item.gold) return ShortOfGoldEvent.Raise();
 
-    LogEvent(GameManager::Instance().WithModePrefix("gold_spend_shopboosters"), "goldSpent", item.gold);
+    AnalyticsManager::Instance().LogEvent(GameManager::Instance().WithModePrefix("gold_spend_shopboosters"), "goldSpent", item.gold);
     wallet.UseUpGold(item.gold);
     PlaySound("upgrade");
     BoughtEvent.Raise(item);

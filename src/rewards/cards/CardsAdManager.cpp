@@ -2,7 +2,7 @@
 
 #include "core/GameManager.h"
 #include "rewards/cards/CardGrants.h"
-#include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "store/ShopItemData.h"
 #include "store/ShopManager.h"
 #include "store/adverts/AdsManager.h"
@@ -120,7 +120,7 @@ void CardsAdManager::grantClaimSoon() {
     watchBtn.SetInteractable(false);
     Invoke(CLAIM_DELAY, [this] {
         watchBtn.SetInteractable(true);
-        LogEvent("patent_cards_mystery_card");
+        AnalyticsManager::Instance().LogEvent("patent_cards_mystery_card");
         ClaimedCard.Raise();
         if (!IsVisible()) Show();
         showPanel(claimInfoPopUp);

@@ -3,7 +3,7 @@
 #include "rewards/cards/CardDeck.h"
 #include "rewards/cards/CardShowInfoHandler.h"
 #include "rewards/cards/CardsManager.h"
-#include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "ui/audio/Sounds.h"
 
 namespace game {
@@ -45,7 +45,7 @@ void CardsAdShowCards::pick(CardPreview& card) {
     if (isSelectionFull() || isPicked(card)) return;
     cardsSelected.push_back(card.CardId());
 
-    LogEvent("cards_sum_bought", "cardAmount", 1);
+    AnalyticsManager::Instance().LogEvent("cards_sum_bought", "cardAmount", 1);
     CardsManager& collection = CardsManager::Instance();
     collection.AddCard(card.CardId());
     card.RefreshData(collection.GetAmount(card.CardId()), false);

@@ -1,17 +1,19 @@
 #include "rewards/cards/CardsBoostPackHandler.h"
 
-#include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "ui/popups/PopUpManager.h"
 #include "ui/text/RightToLeft.h"
 
 namespace game {
+
 
 CardsBoostChancesHandler::CardsBoostChancesHandler(const CardChances& chances) {
     for (int category = 0; category < std::ssize(chances); ++category) {
         Node& chance = Add("");
         chance.Add<Label>("Name", CategoryNameKey(static_cast<CardCategory>(category)));
         chance.Add<Label>("Percent").SetText(std::to_string(chances[category]) + "%");
-        chance.SetActive(chances[category] > 0);
+        chance.Add<engine::Animator>("Look").SetNumber("Category", category);
+chance.SetActive(chances[category] > 0);
     }
 }
 
@@ -33,7 +35,7 @@ void CardsBoostPackHandler::UpdateCost(int newCost) {
 
 void CardsBoostPackHandler::attemptToBuy() {
     if (cost <= 0) {
-        LogEvent("patent_cards_free_card");
+        AnalyticsManager::Instance().LogEvent("patent_cards_free_card");
         return buy();
     }
     const std::string name = TranslationManager::Instance().GetTextWithoutArabicFixing(pack.nameKey);
@@ -43,7 +45,7 @@ void CardsBoostPackHandler::attemptToBuy() {
 
 void CardsBoostPackHandler::buy() {
     PopUpManager::Instance().ClosePopUp();
-    BuyEvent.Raise(cost, pack.chances);
+    BuyEvent.Raise(cost, pack);
 }
 
 }  // namespace game

@@ -30,8 +30,8 @@ public:
     /// 0 makes it the free one.
     void UpdateCost(int newCost);
 
-    /// With the price and the chances.
-    engine::Event<int, const CardChances&> BuyEvent;
+    /// With the price.
+    engine::Event<int, const CardPack&> BuyEvent;
 
 private:
     void attemptToBuy();

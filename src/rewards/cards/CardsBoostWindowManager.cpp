@@ -4,7 +4,7 @@
 #include "rewards/cards/CardBoostButtonHandler.h"
 #include "rewards/cards/CardGrants.h"
 #include "rewards/cards/CardsEarnedManager.h"
-#include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "store/ShopItemData.h"
 #include "store/ShopManager.h"
 
@@ -79,7 +79,7 @@ void CardsBoostWindowManager::onCardsBoosterBought(const ShopItemData& boughtIte
 
     GameManager& game = GameManager::Instance();
     ++(game.progressData.*upgrade->counter);
-    LogEvent(upgrade->analyticsEvent);
+    AnalyticsManager::Instance().LogEvent(upgrade->analyticsEvent);
     UpdateCardsData();
     CardGrants::Instance().calculateBoughtBoosters();
     game.saveCurrentState();
@@ -100,12 +100,12 @@ std::vector<std::string> CardsBoostWindowManager::SoldOutUpgrades() const {
     return ids;
 }
 
-void CardsBoostWindowManager::buyPack(int cost, const CardChances& chances) {
+void CardsBoostWindowManager::buyPack(int cost, const CardPack& pack) {
     if (ShopManager::Instance().CurrentGold() < cost) return offerShop();
     CardGrants::SpendGoldOnCards(cost);
 
     ProgressDataHandler& record = GameManager::Instance().progressData;
-    CardsEarnedManager::Instance().GrantCards(chances, record.CardBoosterShowAmount, record.CardBoosterGetAmount);
+    CardsEarnedManager::Instance().GrantCards(pack, record.CardBoosterShowAmount, record.CardBoosterGetAmount);
     record.cardsbought = engine::Saturate<int>(1.0 * record.cardsbought + record.CardBoosterGetAmount);
     Hide();
 

@@ -25,7 +25,7 @@ protected:
     void OnCreate() override { UpdateCardsData(); }
 
 private:
-    void buyPack(int cost, const CardChances& chances);
+    void buyPack(int cost, const CardPack& pack);
     void offerShop();
     std::array<CardUpgradeButton*, 3> upgrades() const { return {&keepMoreBtn, &showMoreBtn, &rarerBtn}; }
 

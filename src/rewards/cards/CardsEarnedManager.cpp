@@ -1,9 +1,10 @@
 #include "rewards/cards/CardsEarnedManager.h"
 
+#include "rewards/cards/CardsBoostPackHandler.h"
 #include "rewards/cards/CardDeck.h"
 #include "rewards/cards/CardShowInfoHandler.h"
 #include "rewards/cards/CardsManager.h"
-#include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "ui/audio/Sounds.h"
 
 namespace game {
@@ -16,16 +17,18 @@ void CardsEarnedManager::OnCreate() {
     CardShowInfoHandler::Instance().TakenCardEvent.Subscribe(*this, &CardsEarnedManager::takeCard);
 }
 
-void CardsEarnedManager::GrantCards(const CardChances& chances, int cardsShown, int cardsKept) {
+void CardsEarnedManager::GrantCards(const CardPack& pack, int cardsShown, int cardsKept) {
     cardsPreview.DestroyChildren();
-    for (const int id : CardDeck(rand).DealPack(chances, cardsShown)) addCard(id);
+    for (const int id : CardDeck(rand).DealPack(pack.chances, cardsShown)) addCard(id);
     cardsToKeep = std::min(cardsKept, cardsPreview.Count());
     if (cardsToKeep <= 0) return;
 
     askForChoice();
     description.SetKey("cards_hint_turn");
-    Show();
-    PlaySound("whoosh");
+    wrapper.SetSprite(pack.picture);
+anim.SetTrigger("Opened");
+Show();
+PlaySound("whoosh");
 }
 
 void CardsEarnedManager::addCard(int id) {
@@ -53,7 +56,7 @@ void CardsEarnedManager::takeCard() {
     CardPreview* card = std::exchange(showingCard, {}).Get();
     if (!card || !IsVisible()) return;
 
-    LogEvent("cards_sum_earned", "cardAmount", 1);
+    AnalyticsManager::Instance().LogEvent("cards_sum_earned", "cardAmount", 1);
     card->SetActive(false);
     PlaySound("reward");
     CardsManager::Instance().AddCard(card->CardId());

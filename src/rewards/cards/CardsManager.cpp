@@ -1,5 +1,6 @@
 #include "rewards/cards/CardsManager.h"
 
+#include "services/analytics/AnalyticsController.h"
 #include "core/GameManager.h"
 #include "engine/Log.h"
 #include "rewards/cards/CardDeck.h"
@@ -7,6 +8,7 @@
 #include "rewards/cards/CardsShowcaseHandler.h"
 #include "rewards/deeds/AchievementsManager.h"
 
+#include <map>
 #include <numeric>
 
 namespace game {
@@ -85,7 +87,14 @@ void CardsManager::applyAmounts() {
 }
 
 void CardsManager::reportMilestones() const {
-    // WIRE(AnalyticsController): LowCards, MediumCards, HighCards, LeaderCards, TripleCards
+    std::map<CardCategory, int> copies;
+    for (int id = 1; id < MAX_CARDS; ++id) copies[CardDeck::CategoryOf(id)] += cardAmounts[id];
+    const AnalyticsController& analytics = AnalyticsController::Instance();
+    analytics.LowCards(copies[CardCategory::Plain]);
+    analytics.MediumCards(copies[CardCategory::Special]);
+    analytics.HighCards(copies[CardCategory::Unique]);
+    analytics.LeaderCards(copies[CardCategory::Master]);
+    analytics.TripleCards(copies[CardCategory::Triple]);
 }
 
 void CardsManager::updateAchievements() const {

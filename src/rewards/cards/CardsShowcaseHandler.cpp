@@ -1,17 +1,20 @@
 #include "rewards/cards/CardsShowcaseHandler.h"
 
+#include "services/content/ContentBundles.h"
+#include "rewards/cards/CardBusinesses.h"
 #include "core/GameProgressStatics.h"
 #include "rewards/cards/CardShowInfoHandler.h"
 #include "rewards/cards/CardsBoostManager.h"
 #include "rewards/cards/CardsManager.h"
+
+#include <fmt/core.h>
 
 namespace game {
 namespace {
 
 /// Thumbnail 0 is the empty slot.
 engine::Sprite thumbnail(int index) {
-    // WIRE(Bundles): thumbnail
-    return index ? "cards/back-plain" : "";
+    return ContentBundles::Instance().AssetBundleCardHandler.LoadSprite(fmt::format("CardThumbnails/{}.svg", index));
 }
 
 template <class List>
@@ -40,7 +43,8 @@ CardsShowcaseHandler::Row::Row() {
 }
 
 void CardsShowcaseHandler::Row::ShowType(CardType type) {
-    // WIRE(BusinessesManager): icon and name
+    icon.SetSprite(IconOfCardType(type));
+name.SetKey(NameKeyOfCardType(type));
     for (int quality = 0; quality < CARDS_PER_BUSINESS; ++quality) {
         const int id = CardsBoostManager::GetCardId(type, static_cast<CardQuality>(quality));
         slots[quality].SetCard(id, CardsManager::Instance().GetAmount(id));
@@ -56,7 +60,7 @@ CardsShowcaseHandler::CardsShowcaseHandler() : ObjectWindowHandler("rewards/card
 }
 
 void CardsShowcaseHandler::OnCreate() {
-    // WIRE(Bundles): redraw when loaded
+    ContentBundles::Instance().AssetBundleCardHandler.LoadedEvent.Subscribe(*this, [this](const std::string&) { Redraw(); });
 }
 
 void CardsShowcaseHandler::Show() {

@@ -1,0 +1,4 @@
+import QtQuick
+import kit
+
+StripButton { name: "Open"; icon: "cards/back-mystery" }

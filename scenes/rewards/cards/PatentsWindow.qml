@@ -1,0 +1,63 @@
+import QtQuick
+import kit
+
+WindowFrame {
+    // A page that is not shown has no height, so that it makes no rows.
+    component BusinessPage: LongList {
+        y: 60
+        width: parent.width
+        height: node.active ? parent.height - y : 0
+        delegate: Group {
+            width: ListView.view.width
+            height: 124
+
+            Plate { anchors.fill: parent; lip: 4 }
+            Picture { name: "Icon"; x: 12; y: 6; width: 32 }
+            Label { name: "Name"; align: Text.AlignLeft; x: 52; y: 6; width: parent.width - 64; height: 32 }
+            Scatter {
+                name: "Slots"
+                x: 12
+                y: 40
+                delegate: CardSlot { x: index * 60; width: 56; height: 72 }
+            }
+        }
+    }
+
+    Group {
+        name: "Tabs"
+
+        Row {
+            spacing: 7
+
+            TabButton { name: "Here"; width: 162 }
+            TabButton { name: "Elsewhere"; width: 162 }
+            TabButton { name: "Triples"; width: 162 }
+        }
+    }
+    BusinessPage { name: "Here" }
+    BusinessPage { name: "Elsewhere" }
+    Group {
+        id: triples
+        name: "Triples"
+        anchors { fill: parent; topMargin: 60 }
+
+        Label { name: "Heading"; size: Theme.smallText + 2; width: parent.width; height: 32 }
+        LongGrid {
+            name: "Slots"
+            y: 38
+            width: parent.width
+            height: triples.node.active ? parent.height - y : 0
+            cellWidth: 83
+            cellHeight: 104
+            delegate: CardSlot { width: 76; height: 98 }
+        }
+        Label {
+            name: "Empty"
+            wrap: true
+            bold: false
+            x: 40; y: 380; width: parent.width - 2 * x
+
+            Art { art: "cards/pack-legendary"; y: -height - 24; width: parent.width; height: 220 }
+        }
+    }
+}
