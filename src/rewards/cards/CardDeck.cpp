@@ -1,7 +1,7 @@
 #include "rewards/cards/CardDeck.h"
 
-#include "services/content/GameDataHandler.h"
 #include "rewards/cards/CardsBoostManager.h"
+#include "services/content/GameDataHandler.h"
 
 #include <algorithm>
 #include <numeric>

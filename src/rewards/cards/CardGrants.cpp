@@ -24,11 +24,11 @@ constexpr int MAX_EXTRA_RESET_CARDS = 100;
 
 const char* cardOfTheDayEvent(int cardId) {
     switch (cardId) {
-    case 101: return "patent_cards_special_of_the_day";
-    case 113: return "patent_cards_master_of_the_day";
-    case 162: return "patent_cards_plain_of_the_day";
-    case 326: return "patent_cards_unique_of_the_day";
-    default: return nullptr;
+        case 101: return "patent_cards_special_of_the_day";
+        case 113: return "patent_cards_master_of_the_day";
+        case 162: return "patent_cards_plain_of_the_day";
+        case 326: return "patent_cards_unique_of_the_day";
+        default: return nullptr;
     }
 }
 
@@ -87,7 +87,8 @@ void CardGrants::BuyCard(int goldCost, int cardId) {
 void CardGrants::AddCardsOfQualities(int plain, int special, int unique, int master) {
     using enum CardQualityType;
     CardIds ids;
-    for (const auto& [quality, amount] : {std::pair{Plain, plain}, {Special, special}, {Unique, unique}, {Master, master}}) {
+    for (const auto& [quality, amount] :
+         {std::pair{Plain, plain}, {Special, special}, {Unique, unique}, {Master, master}}) {
         std::ranges::copy(CardsManager::GetRandomCardsOfQuality(quality, amount), std::back_inserter(ids));
     }
     CardsManager::Instance().AddCards(ids);
@@ -115,7 +116,8 @@ void CardGrants::calculateBoughtBoosters() {
     RecordInstaller::Instance().updateProgress();
     std::vector<std::string> soldOut = CardsBoostWindowManager::Instance().SoldOutUpgrades();
     std::ranges::copy(CardsAdManager::Instance().SoldOutUpgrades(), std::back_inserter(soldOut));
-    if (GameManager::Instance().ModeData().CardsResetEarnedBooster > 0) soldOut.emplace_back(CardUpgrades::EXTRA_RESET_CARD);
+    if (GameManager::Instance().ModeData().CardsResetEarnedBooster > 0)
+        soldOut.emplace_back(CardUpgrades::EXTRA_RESET_CARD);
     // WIRE(IAPManager): IAPManager::Instance().UpdateBoughtBoosters(soldOut);
 }
 

@@ -30,7 +30,7 @@ public:
     /// Tells the shop which card upgrades it has no more of to sell.
     void calculateBoughtBoosters();
 
-    protected:
+protected:
     void OnCreate() override;
 
 private:

@@ -1,13 +1,13 @@
 #include "rewards/cards/CardPreview.h"
 
+#include "core/GameProgressStatics.h"
 #include "engine/Log.h"
+#include "rewards/cards/CardBusinesses.h"
+#include "rewards/cards/CardDeck.h"
+#include "rewards/cards/CardsBoostManager.h"
 #include "services/content/GameDataHandler.h"
 #include "services/content/ImageDownloader.h"
 #include "ui/audio/Sounds.h"
-#include "rewards/cards/CardBusinesses.h"
-#include "core/GameProgressStatics.h"
-#include "rewards/cards/CardDeck.h"
-#include "rewards/cards/CardsBoostManager.h"
 
 namespace game {
 namespace {
@@ -131,8 +131,7 @@ void CardPreview::showTargets(const std::vector<CardType>& types) {
     for (std::size_t row = 0; row < gains.size(); ++row) {
         gains[row]->SetActive(row < types.size());
         if (row >= types.size()) continue;
-        // WIRE(BusinessesManager):
-        // gains[row]->business.SetSprite(businessSpritesSmall[BusinessOfCardType(types[row])]);
+        gains[row]->business.SetSprite(IconOfCardType(types[row]));
         areas |= areasOf(types[row]);
     }
     anim.SetNumber("Areas", areas);

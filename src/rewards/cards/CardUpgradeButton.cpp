@@ -31,7 +31,8 @@ void CardUpgradeButton::Refresh(bool onSale) {
 
 void CardUpgradeButton::ask() {
     const ShopItemData& item = ItemData();
-    PopUpManager::Instance().ShowImageBuyPopUp(item, Guard([this] { buy(); }), GetText(item.title), GetText(item.description), true);
+    PopUpManager::Instance().ShowImageBuyPopUp(item, Guard([this] { buy(); }), GetText(item.title),
+                                               GetText(item.description), true);
 }
 
 void CardUpgradeButton::buy() {
@@ -40,7 +41,8 @@ void CardUpgradeButton::buy() {
     ShopManager& wallet = ShopManager::Instance();
     if (wallet.CurrentGold() < item.gold) return ShortOfGoldEvent.Raise();
 
-    AnalyticsManager::Instance().LogEvent(GameManager::Instance().WithModePrefix("gold_spend_shopboosters"), "goldSpent", item.gold);
+    AnalyticsManager::Instance().LogEvent(GameManager::Instance().WithModePrefix("gold_spend_shopboosters"),
+                                          "goldSpent", item.gold);
     wallet.UseUpGold(item.gold);
     PlaySound("upgrade");
     BoughtEvent.Raise(item);

@@ -5,7 +5,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "store/ShopItemData.h"
 #include "store/ShopManager.h"
-#include "store/adverts/AdsManager.h"
+#include "store/ads/AdsManager.h"
 #include "ui/popups/PopUpManager.h"
 
 namespace game {

@@ -6,14 +6,13 @@
 
 namespace game {
 
-
 CardsBoostChancesHandler::CardsBoostChancesHandler(const CardChances& chances) {
     for (int category = 0; category < std::ssize(chances); ++category) {
         Node& chance = Add("");
         chance.Add<Label>("Name", CategoryNameKey(static_cast<CardCategory>(category)));
         chance.Add<Label>("Percent").SetText(std::to_string(chances[category]) + "%");
         chance.Add<engine::Animator>("Look").SetNumber("Category", category);
-chance.SetActive(chances[category] > 0);
+        chance.SetActive(chances[category] > 0);
     }
 }
 

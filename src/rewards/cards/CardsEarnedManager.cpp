@@ -1,8 +1,8 @@
 #include "rewards/cards/CardsEarnedManager.h"
 
-#include "rewards/cards/CardsBoostPackHandler.h"
 #include "rewards/cards/CardDeck.h"
 #include "rewards/cards/CardShowInfoHandler.h"
+#include "rewards/cards/CardsBoostPackHandler.h"
 #include "rewards/cards/CardsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/audio/Sounds.h"
@@ -26,9 +26,9 @@ void CardsEarnedManager::GrantCards(const CardPack& pack, int cardsShown, int ca
     askForChoice();
     description.SetKey("cards_hint_turn");
     wrapper.SetSprite(pack.picture);
-anim.SetTrigger("Opened");
-Show();
-PlaySound("whoosh");
+    anim.SetTrigger("Opened");
+    Show();
+    PlaySound("whoosh");
 }
 
 void CardsEarnedManager::addCard(int id) {

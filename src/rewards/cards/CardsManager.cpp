@@ -1,12 +1,12 @@
 #include "rewards/cards/CardsManager.h"
 
-#include "services/analytics/AnalyticsController.h"
 #include "core/GameManager.h"
 #include "engine/Log.h"
 #include "rewards/cards/CardDeck.h"
 #include "rewards/cards/CardsBoostManager.h"
 #include "rewards/cards/CardsShowcaseHandler.h"
 #include "rewards/deeds/AchievementsManager.h"
+#include "services/analytics/AnalyticsController.h"
 
 #include <map>
 #include <numeric>

@@ -1,11 +1,11 @@
 #include "rewards/cards/CardsShowcaseHandler.h"
 
-#include "services/content/ContentBundles.h"
-#include "rewards/cards/CardBusinesses.h"
 #include "core/GameProgressStatics.h"
+#include "rewards/cards/CardBusinesses.h"
 #include "rewards/cards/CardShowInfoHandler.h"
 #include "rewards/cards/CardsBoostManager.h"
 #include "rewards/cards/CardsManager.h"
+#include "services/content/ContentBundles.h"
 
 #include <fmt/core.h>
 
@@ -44,7 +44,7 @@ CardsShowcaseHandler::Row::Row() {
 
 void CardsShowcaseHandler::Row::ShowType(CardType type) {
     icon.SetSprite(IconOfCardType(type));
-name.SetKey(NameKeyOfCardType(type));
+    name.SetKey(NameKeyOfCardType(type));
     for (int quality = 0; quality < CARDS_PER_BUSINESS; ++quality) {
         const int id = CardsBoostManager::GetCardId(type, static_cast<CardQuality>(quality));
         slots[quality].SetCard(id, CardsManager::Instance().GetAmount(id));
@@ -60,7 +60,8 @@ CardsShowcaseHandler::CardsShowcaseHandler() : ObjectWindowHandler("rewards/card
 }
 
 void CardsShowcaseHandler::OnCreate() {
-    ContentBundles::Instance().AssetBundleCardHandler.LoadedEvent.Subscribe(*this, [this](const std::string&) { Redraw(); });
+    ContentBundles::Instance().AssetBundleCardHandler.LoadedEvent.Subscribe(*this,
+                                                                            [this](const std::string&) { Redraw(); });
 }
 
 void CardsShowcaseHandler::Show() {
