@@ -29,7 +29,8 @@ Item {
         x: 10; y: 206
         spacing: 6
 
-        Slot { name: "/Cards/Window/FreePack" }
+        Slot { name: "/FreePack" }
+        Slot { name: "/MysteryButton" }
     }
 
     LongList {
