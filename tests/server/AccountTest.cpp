@@ -61,7 +61,7 @@ TEST_F(Account, AfterSigningOutTheFirstDevicePlaysOnACopy) {
 }
 
 TEST_F(Account, RefusalsNameATextThatTheGameHas) {
-    const json texts = json::parse(std::ifstream(RESOURCE_FOLDER "/Translations/en_US.lang"))["data"];
+    const json texts = json::parse(std::ifstream(ResourceFolder() + "/Translations/en_US.lang"))["data"];
     ann.CreateAccount();
     ann.Post("player/edit-username", {{"username", "Calamity"}});
     const auto rename = [&](const char* name) { return bob.Post("player/edit-username", {{"username", name}}); };

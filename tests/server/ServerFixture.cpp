@@ -80,4 +80,8 @@ Response ServerTest::Get(const std::string& path, const std::string& query) {
     return server->Handle({.method = "GET", .path = path, .query = query});
 }
 
+std::string ResourceFolder() {
+    return RESOURCE_FOLDER;
+}
+
 }  // namespace server::test

@@ -10,6 +10,8 @@
 
 namespace server::test {
 
+std::string ResourceFolder();
+
 using nlohmann::json;
 using wire::TICKS_PER_DAY;
 using wire::TICKS_PER_HOUR;
@@ -62,7 +64,7 @@ protected:
     Response Get(const std::string& path, const std::string& query = "");
 
     wire::Ticks now = wire::ToTicks({2026, 1, 2, 12});
-    Settings settings{.resourceFolder = RESOURCE_FOLDER, .cheapPasswordHashes = true};
+    Settings settings{.resourceFolder = ResourceFolder(), .cheapPasswordHashes = true};
     std::optional<Server> server;
     Device ann = NewDevice("device-ann");
     Device bob = NewDevice("device-bob");

@@ -13,7 +13,7 @@ const std::string API(wire::API_PATH);
 const std::string ASSETS(wire::ASSETS_PATH);
 
 json resource(const std::string& path) {
-    return json::parse(std::ifstream(RESOURCE_FOLDER "/" + path));
+    return json::parse(std::ifstream(ResourceFolder() + "/" + path));
 }
 
 TEST_F(ServerTest, LoginBringsEveryTownCardAndNewsItem) {
@@ -125,7 +125,7 @@ TEST_F(ServerTest, ContentHostServesItsFolderAndNothingElse) {
     EXPECT_TRUE(Get(ASSETS + manifest).body.starts_with("PK"));
 
     for (const std::string& path : std::vector<std::string>{"", "games", "nonesuch", "../../tables/towns.json",
-                                                            RESOURCE_FOLDER "/tables/towns.json", manifest + '\0'}) {
+                                                            ResourceFolder() + "/tables/towns.json", manifest + '\0'}) {
         EXPECT_EQ(Get(ASSETS + path).status, 404) << path;
     }
 }
