@@ -6,6 +6,10 @@
 #include "economy/TownScreen.h"
 #include "economy/businesses/BusinessStatsHandler.h"
 #include "economy/businesses/BusinessesManager.h"
+#include "economy/outlaws/OutlawsManager.h"
+#include "economy/pioneers/PioneersManager.h"
+#include "economy/upgrades/EZUpgradeHandler.h"
+#include "economy/upgrades/UpgradesManager.h"
 #include "rewards/boosters/MakeItRainBoosterManager.h"
 #include "rewards/boosters/ProfitBoosterHandler.h"
 #include "rewards/boosters/SackBonusHandler.h"
@@ -63,6 +67,10 @@ void BuildMainScene(engine::Node& scene) {
     scene.Add<TownScreen>("Town");
     scene.Add<BusinessesManager>("Businesses");
     scene.Add<BusinessStatsHandler>("BusinessStats");
+    scene.Add<PioneersManager>("Pioneers");
+    scene.Add<UpgradesManager>("Upgrades");
+    scene.Add<OutlawsManager>("Outlaws");
+    scene.Add<EZUpgradeHandler>("QuickUpgrade");
 
     // Cards.
     scene.Add<CardsManager>("Cards");

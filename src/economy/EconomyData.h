@@ -1,6 +1,9 @@
 #pragma once
 
 #include "economy/businesses/BusinessTables.h"
+#include "economy/outlaws/OutlawTables.h"
+#include "economy/pioneers/PioneerTables.h"
+#include "economy/upgrades/Upgrades.h"
 #include "engine/Instances.h"
 #include "engine/Node.h"
 
@@ -13,6 +16,10 @@ struct EconomyData {
     static std::shared_ptr<const EconomyData> Read(const engine::Json& json, const SpriteSource& sprites);
 
     BusinessTables businesses;
+    CashUpgradeTypes cashUpgrades;
+    PioneerUpgradeTypes pioneerUpgrades;
+    OutlawTables outlaws;
+    PioneerTables pioneers;
 };
 
 /// Holds the economy that is being played. It starts with the main game's.

@@ -2,6 +2,7 @@
 
 #include "core/GameProgressStatics.h"
 #include "economy/businesses/BusinessStatsHandler.h"
+#include "economy/pioneers/PioneersManager.h"
 
 namespace game {
 
@@ -12,8 +13,7 @@ TownScreen::TownScreen() {
 }
 
 void TownScreen::OnLateUpdate() {
-    // WIRE(PioneersManager): the town index
-    const int town = 0;
+    const int town = PioneersManager::Instance().currentData.CityIndex;
     if (std::exchange(shownTown, town) == town) return;
     placeBtn.label.SetKey("town_place", {std::to_string(GameProgressStatics::GetAreaIndex(town) + 1),
                                          std::to_string(GameProgressStatics::GetCityIndexInArea(town) + 1),

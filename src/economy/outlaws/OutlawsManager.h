@@ -34,11 +34,7 @@ public:
     /// Follows every hire and every firing.
     engine::Event<> BoughtEvent;
 
-    // What an event replaces. The costs go by slot. Names and portraits are sets of three by
-    // business id, and Quick Buy's set is second to last.
-    std::vector<double> managersCosts;
-    std::vector<std::vector<std::string>> managersNames;
-    std::vector<std::vector<engine::Sprite>> managersIcons;
+    /// The paper of posters pinned up from now on. With none, they are plain.
     engine::Sprite currentBackgroundSprite;
 
     OutlawsWindow& window;
@@ -50,7 +46,7 @@ protected:
     void OnUpdate() override { updateManagersBtn(); }
 
 private:
-    void pinPoster(int slot, OutlawHandler::ManagerRole role, int row);
+    void pinPoster(OutlawHandler::ManagerRole role, int row);
     void updateManagersBtn();
     bool canFire(int slot) const;
     void onBuyRequest(OutlawHandler& poster);
@@ -58,6 +54,7 @@ private:
     void hire(OutlawHandler& poster);
     void onBought(OutlawHandler& poster);
     void fire(OutlawHandler& poster);
+    void publishHires() const;
 
     std::vector<OutlawHandler*> managers;
     std::vector<bool> listBought;

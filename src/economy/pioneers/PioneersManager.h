@@ -17,8 +17,6 @@ class PopUpResetHandler;
 /// Once the claim meets the town's target the player may move west, and the badge says so.
 class PioneersManager : public ManagerNotificationBase, public engine::Singleton<PioneersManager> {
 public:
-    static constexpr int LAST_TOWN = 599;
-
     PioneersManager();
 
     /// Starts the current mode's pioneers afresh, in its first town.
@@ -80,11 +78,11 @@ public:
     /// The pioneers claimed since the last move.
     double AreaPioneersFromResets = 0;
 
-    // What an event replaces.
+    /// Init takes these two from the economy that is installed.
     CityPioneersList cityPioneerData;
     EventCurve eventCurve;
-    std::string pioneersWordKey = "upgrades_pioneers_generic";
-    std::string pioneerWordKey;
+
+    /// An event's map puts its own labels here.
     engine::Handle<Label> totalPioneersTxt;
     engine::Handle<Label> claimPioneersTxt;
     engine::Handle<Label> totalSupportersTxt;
@@ -101,16 +99,18 @@ protected:
 
 private:
     void updateClaim();
-    void setClaim(double claim);
+    void setClaim(double rawClaim);
     double countedCityProfits() const;
-    double settlersOfCity() const;
+    double claimedInCity() const;
 
+    void resetInTown(bool keepBonus);
     void claim();
     void claimEvent();
-    void addPioneers(double pioneers);
-    void addSettlers(double settlers);
+    void welcome(double pioneers, double settlers);
     void leaveTown();
+    int firstTownOfArea() const;
     void setTarget(double target);
+    void setTargetCash(double pioneersToReach);
     void lowerTargetByClaim();
     void finishReset(bool keepBonus);
     void reportMilestones() const;
@@ -121,7 +121,6 @@ private:
     void updatePioneersText();
     void updateSettlersText();
     void updateClaimText();
-    void updateTargetText();
 
     /// Until the map has been opened once, a possible move always lights the badge.
     bool firstForceCheck = true;

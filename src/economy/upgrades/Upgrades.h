@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,7 +59,7 @@ using PioneerUpgradeTypes = UpgradeTypes<InvestorUpgrade>;
 
 /// These read a table in which the line "variant" opens a variant, "area" opens an area's list, and
 /// any other is an upgrade: "cost type slot value grade key". They throw on a line that is none of those.
-std::shared_ptr<const CashUpgradeTypes> ParseCashUpgrades(std::string_view table);
-std::shared_ptr<const PioneerUpgradeTypes> ParsePioneerUpgrades(std::string_view table);
+CashUpgradeTypes ParseCashUpgrades(std::string_view table);
+PioneerUpgradeTypes ParsePioneerUpgrades(std::string_view table);
 
 }  // namespace game

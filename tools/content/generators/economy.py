@@ -8,6 +8,8 @@ the upgrades give the rest.
 import math
 from dataclasses import dataclass
 
+from . import outlaws, pioneers, upgrades
+
 GROWTH = 1.07
 # The last hundred before a level's price overflows.
 TOP_LEVEL = int(math.log(1e307, GROWTH)) // 100 * 100
@@ -100,4 +102,11 @@ def economy(names, areas, own_bonuses=OWN_BONUSES, mass_bonuses=MASS_BONUSES):
 
 
 def generate(out):
-    out.table("economy", economy(BUSINESSES, AREAS))
+    gangs = outlaws.main_game_gangs(out, map(slug, BUSINESSES))
+    out.table(
+        "economy",
+        economy(BUSINESSES, AREAS)
+        | upgrades.upgrade_tables(AREAS, upgrades.main_game_names(len(BUSINESSES)))
+        | outlaws.outlaw_tables(gangs, outlaws.outlaw_costs(len(AREAS[0].businesses)))
+        | pioneers.pioneer_tables(pioneers.main_game_stops()),
+    )

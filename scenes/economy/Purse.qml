@@ -1,0 +1,19 @@
+import QtQuick
+import kit
+
+// The cash and the pioneers in hand.
+Group {
+    id: purse
+    implicitHeight: 50
+
+    Plate {
+        width: (purse.width - Theme.gap) / 2; height: purse.height
+        Picture { name: "CashIcon"; x: 8; y: 4; width: 38 }
+        Label { name: "Cash"; color: Theme.cash; size: 22; x: 50; y: 4; width: parent.width - 62; height: 38 }
+    }
+    Plate {
+        x: purse.width - width; width: (purse.width - Theme.gap) / 2; height: purse.height
+        Picture { name: "PioneersIcon"; x: 8; y: 4; width: 38 }
+        Label { name: "Pioneers"; size: 22; x: 50; y: 4; width: parent.width - 62; height: 38 }
+    }
+}

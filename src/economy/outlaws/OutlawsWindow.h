@@ -1,0 +1,23 @@
+#pragma once
+
+#include "economy/Purse.h"
+#include "economy/outlaws/OutlawHandler.h"
+#include "ui/windows/WindowHandlerBase.h"
+
+namespace game {
+
+/// The widgets of the outlaws window, which OutlawsManager works and an event dresses up.
+class OutlawsWindow : public ObjectWindowHandler {
+public:
+    OutlawsWindow() : ObjectWindowHandler("economy/OutlawsWindow") {
+        showHired.Add<Label>("Label", "outlaws_showhired");
+    }
+
+    Label& title = Add<Label>("Title", "outlaws_title");
+    Purse& purse = Add<Purse>("Purse");
+    engine::ScrollList<OutlawHandler>& posters = Add<engine::ScrollList<OutlawHandler>>("Posters");
+    Label& allHiredText = AddHidden<Label>("AllHired", "outlaws_allhired");
+    engine::Toggle& showHired = Add<engine::Toggle>("ShowHired");
+};
+
+}  // namespace game

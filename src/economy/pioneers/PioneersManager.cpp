@@ -1,0 +1,458 @@
+#include "economy/pioneers/PioneersManager.h"
+
+#include "core/GameManager.h"
+#include "core/GameProgressStatics.h"
+#include "core/MoneyHandler.h"
+#include "economy/EconomyData.h"
+#include "economy/pioneers/PioneersWindow.h"
+#include "economy/pioneers/PopUpResetHandler.h"
+#include "economy/pioneers/ResetCounterHandler.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "rewards/deeds/AchievementsManager.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/content/GameDataHandler.h"
+#include "ui/popups/PopUpManager.h"
+#include "ui/widgets/MenuButton.h"
+
+namespace game {
+namespace {
+
+constexpr double RECALCULATE_DURATION = 0.5;
+/// A town's profits count up to this many times its target's.
+constexpr double MOST_OVERSHOOT = 100;
+/// In percent: how much of the pioneers may be spent unasked, and in an event how much must remain.
+constexpr double investorsPercentageSpendWarning = 10;
+constexpr double investorsPercentageSpendWarningEvent = 10;
+
+bool inEvent() {
+    return !GameManager::Instance().IsDefaultMode();
+}
+
+CityInfo townAt(int cityIndex) {
+    return GameDataHandler::Instance().GetCityInfo(GameProgressStatics::GetMapIndex(cityIndex),
+                                                   GameProgressStatics::GetCityIndexInMap(cityIndex));
+}
+
+double wholeMultiplier(const CityInfo& town) {
+    return std::trunc(double{town.TargetMultiplier});
+}
+
+void add(InfiniteNumber& number, double amount) {
+    number.AddAmount(amount);
+    number.HandleInfinity();
+}
+
+void advanceDeed(AchievementIds id, double amount) {
+    if (!inEvent()) GetAchievement(id).AddToProgress(amount);
+}
+
+std::string headCount(const InfiniteNumber& people, float bonus) {
+    return people.ToStringMinimal("0") + " x " + engine::FormatNumber(bonus, "0.0") + "%";
+}
+
+}  // namespace
+
+PioneersManager::PioneersManager()
+    : window(Add<PioneersWindow>("Window")),
+      resetPopUp(Add<PopUpResetHandler>("ResetPopUp")),
+      openBtn(Add<MenuButton>("Open", "map_gowest", "icons/go-west", [this] { window.Show(); })) {
+    Add<ResetCounterHandler>("Counter", window);
+    notificationGo = openBtn.badge;
+    totalPioneersTxt = window.totalPioneersTxt;
+    claimPioneersTxt = window.claimPioneersTxt;
+    totalSupportersTxt = window.totalSupportersTxt;
+    targetPioneersTxt = window.targetPioneersTxt;
+}
+
+void PioneersManager::OnCreate() {
+    Init();
+    window.ShowWindowEvent.Subscribe(*this, &PioneersManager::onWindowShown);
+    window.goWestBtn.SetAction([this] { resetPopUp.Show(); });
+    window.endingBtn.SetAction([this] { resetPopUp.Show(); });
+    TranslationManager::Instance().LanguageChangedEvent.Subscribe(*this, &PioneersManager::updateTexts);
+}
+
+void PioneersManager::OnStart() {
+    updateClaim();
+    updateTexts();
+}
+
+void PioneersManager::OnUpdate() {
+    if (engine::GameTime() <= nextCalculationTS) return;
+    nextCalculationTS = engine::GameTime() + RECALCULATE_DURATION;
+    updateClaim();
+}
+
+void PioneersManager::Init() {
+    const PioneerTables& tables = Economy::Data().pioneers;
+    cityPioneerData = tables.towns;
+    eventCurve = tables.eventCurve;
+    currentData.InitialBonusPerPioneer = tables.InitialBonusPerPioneer;
+    currentData.BonusPerSettler = tables.BonusPerSettler;
+
+    GameDataHandler& gameData = GameDataHandler::Instance();
+    if (inEvent()) {
+        gameData.InitialiseFromEventCityPioneersList(cityPioneerData.Cities);
+    } else {
+        gameData.InitialiseFromCityPioneersList(cityPioneerData.Cities);
+        // WIRE(MapScrollViewHandler): mapHandler.Initialise(*this)
+    }
+    currentData.Initialise(wholeMultiplier(inEvent() ? gameData.GetEventCityInfo(0) : townAt(0)));
+    currentData.CityIndex = 0;
+    currentData.BonusPerPioneer = currentData.InitialBonusPerPioneer;
+    nextCalculationTS = engine::GameTime();
+    updateSettlersText();
+}
+
+void PioneersManager::SetCityData(int newCityIndex, double newPioneersTarget, double newSupporters,
+                                  std::vector<double> citiesSupporters) {
+    currentData.CityIndex = newCityIndex;
+    setTarget(newPioneersTarget);
+    currentData.Settlers.SetAmount(newSupporters);
+    currentData.CitiesSettlers = std::move(citiesSupporters);
+    CreateCitiesSupporters(newCityIndex + 1);
+    if (!inEvent()) showCurrentPage();
+}
+
+void PioneersManager::CreateCitiesSupporters(int newLength) {
+    if (newLength > std::ssize(currentData.CitiesSettlers)) currentData.CitiesSettlers.resize(newLength);
+}
+
+void PioneersManager::ForceCheck() {
+    updateTexts();
+    if (CanReset()) SetHasUnlocked(true);
+    OnPioneersChanged.Raise();
+}
+
+void PioneersManager::ForceCheckOnLoad() {
+    updateTexts();
+    SetHasUnlocked(CanReset());
+}
+
+void PioneersManager::HideMap() {
+    window.Hide();
+}
+
+// The claim.
+
+void PioneersManager::updateClaim() {
+    inEvent() ? UpdateClaimPioneersEvent() : UpdateClaimPioneers();
+}
+
+void PioneersManager::UpdateClaimPioneers() {
+    const double profitsOfThoseHeld = std::max(ProfitsForPioneers(currentData.Held()), 0.0);
+    AreaPioneers = PioneersForProfits(profitsOfThoseHeld + countedCityProfits());
+    setClaim(GetRawClaim());
+    // WIRE(TutorialsManager): the claimable-pioneers input = currentData.ClaimPioneers
+}
+
+void PioneersManager::UpdateClaimPioneersEvent() {
+    const MoneyHandler& money = MoneyHandler::Instance();
+    AreaPioneers = eventCurve.PioneersForProfits(money.AreaProfits);
+    setClaim(eventCurve.PioneersForProfits(money.LifetimeProfits.Amount()) -
+             eventCurve.PioneersForProfits(money.TotalCashLastReset.Amount()));
+}
+
+void PioneersManager::setClaim(double rawClaim) {
+    const bool wasPastTarget = currentData.TargetPioneers < currentData.ClaimPioneers;
+    currentData.ClaimPioneers.SetAmount(rawClaim >= 1 ? Capped(std::trunc(rawClaim)) : 0);
+    updateClaimText();
+    if (CanReset()) SetHasUnlocked(wasPastTarget || firstForceCheck);
+}
+
+double PioneersManager::GetRawClaim() const {
+    return AreaPioneers - currentData.Held() - claimedInCity();
+}
+
+double PioneersManager::countedCityProfits() const {
+    const double profits = MoneyHandler::Instance().CityProfits;
+    const double targetCash = currentData.TargetCash.Amount();
+    return targetCash > 0 ? std::min(profits, MOST_OVERSHOOT * targetCash) : profits;
+}
+
+/// Each earlier claim in this town left its share behind as settlers.
+double PioneersManager::claimedInCity() const {
+    return currentData.CitiesSettlers.at(currentData.CityIndex) / GetSettlersPercentageOfCurrentCity();
+}
+
+double PioneersManager::GetNeededPioneersForReset() const {
+    return CanReset() ? 0 : currentData.TargetPioneers.Amount() - currentData.ClaimPioneers.Amount();
+}
+
+float PioneersManager::GetSettlersPercentageOfCurrentCity() const {
+    const float share = townAt(currentData.CityIndex).SettlerPercent;
+    return share == 0 ? 1 : share;
+}
+
+float PioneersManager::GetSettlersPercentageOfCurrentCityEvent() const {
+    return GameDataHandler::Instance().GetEventCityInfo(currentData.CityIndex).SettlerPercent;
+}
+
+double PioneersManager::GetPioneersOnReset() const {
+    return PioneersOfClaim(currentData.ClaimPioneers.Amount(), GetSettlersPercentageOfCurrentCity());
+}
+
+double PioneersManager::GetSettlersOnReset() const {
+    return SettlersOfClaim(currentData.ClaimPioneers.Amount(), GetSettlersPercentageOfCurrentCity());
+}
+
+double PioneersManager::GetPioneersOnResetEvent() const {
+    return PioneersOfClaim(currentData.ClaimPioneers.Amount(), GetSettlersPercentageOfCurrentCityEvent());
+}
+
+double PioneersManager::GetSettlersOnResetEvent() const {
+    return SettlersOfClaim(currentData.ClaimPioneers.Amount(), GetSettlersPercentageOfCurrentCityEvent());
+}
+
+int PioneersManager::CalculateCardsEarnedForReset() const {
+    const double claimed = claimedInCity();
+    return CardsForOvershoot((claimed + currentData.ClaimPioneers.Amount()) /
+                             (claimed + currentData.TargetPioneers.Amount()));
+}
+
+// Resets and moves.
+
+void PioneersManager::SoftReset(bool withGold) {
+    UpdateClaimPioneers();
+    resetInTown(withGold);
+}
+
+void PioneersManager::SoftRestart() {
+    UpdateClaimPioneers();
+    currentData.ClaimPioneers = {};
+    resetInTown(false);
+}
+
+void PioneersManager::resetInTown(bool keepBonus) {
+    claim();
+    MoneyHandler& money = MoneyHandler::Instance();
+    money.TotalCashLastReset.SetAmount(money.AreaProfits);
+    add(currentData.currentResetPioneersGained, currentData.ClaimPioneers.Amount());
+    engine::LogInfo("Target Pop: {} \n Claim Pions: {}", currentData.CurrentTargetPopulation.Amount(),
+                    currentData.ClaimPioneers.Amount());
+    lowerTargetByClaim();
+    finishReset(keepBonus);
+}
+
+void PioneersManager::Reset(bool withGold) {
+    UpdateClaimPioneers();
+    claim();
+    AreaPioneersFromResets = 0;
+    MoneyHandler::Instance().CityProfitsFromResets = 0;
+    leaveTown();
+    currentData.currentResetPioneersGained = {};
+
+    const double multiplier = wholeMultiplier(townAt(currentData.CityIndex));
+    setTarget(currentData.CurrentPioneers.Amount() * multiplier);
+    if (GameProgressStatics::GetCityIndexInArea(currentData.CityIndex) == 0) {
+        setTargetCash(multiplier + PioneersForProfits(0));
+    } else {
+        const double earned = ProfitsForPioneers(AreaPioneers - currentData.ClaimPioneers.Amount());
+        setTargetCash(currentData.TargetPioneers.Amount() + PioneersForProfits(earned + countedCityProfits()));
+    }
+    showCurrentPage();
+    finishReset(withGold);
+    advanceDeed(AchievementIds::Great_Founder, 1);
+    reportMilestones();
+}
+
+void PioneersManager::ResetArea() {
+    currentData.Settlers = currentData.CurrentPioneers = currentData.SacrificedPioneers = {};
+    setTarget(wholeMultiplier(townAt(firstTownOfArea())));
+    setTargetCash(currentData.TargetPioneers.Amount() + PioneersForProfits(0));
+    reportMilestones();
+    updateTexts();
+    OnPioneersChanged.Raise();
+}
+
+void PioneersManager::ResetCityProgress() {
+    currentData.SacrificedPioneers = {};
+    double product = 1;
+    for (int town = firstTownOfArea(); town <= currentData.CityIndex; ++town) product *= townAt(town).TargetMultiplier;
+    setTarget(std::trunc(product));
+    // Without those held, the cap on the town's profits could lie below what the target takes.
+    setTargetCash(product + currentData.Held());
+    UpdateClaimPioneers();
+    reportMilestones();
+    updateTexts();
+}
+
+void PioneersManager::ResetEvent(bool withGold) {
+    claimEvent();
+    MoneyHandler& money = MoneyHandler::Instance();
+    money.TotalCashLastReset = money.LifetimeProfits;
+    lowerTargetByClaim();
+    finishReset(withGold);
+}
+
+void PioneersManager::GoWestEvent(bool withGold) {
+    claimEvent();
+    leaveTown();
+    setTarget(eventCurve.Target(currentData.CityIndex, static_cast<int>(cityPioneerData.Cities.size())));
+    const double reached = eventCurve.PioneersForProfits(MoneyHandler::Instance().TotalCashLastGoWest.Amount());
+    currentData.TargetCash.SetAmount(eventCurve.ProfitsForPioneers(reached + currentData.TargetPioneers.Amount()));
+    finishReset(withGold);
+}
+
+void PioneersManager::claim() {
+    const double pioneers = GetPioneersOnReset();
+    const double settlers = GetSettlersOnReset();
+    MoneyHandler& money = MoneyHandler::Instance();
+    AreaPioneersFromResets = Capped(AreaPioneersFromResets + pioneers);
+    money.CityProfitsFromResets = Capped(money.CityProfitsFromResets + money.CityProfits);
+    advanceDeed(AchievementIds::Great_Leader, currentData.ClaimPioneers.Amount());
+    advanceDeed(AchievementIds::Mayor, settlers);
+    welcome(pioneers, settlers);
+}
+
+void PioneersManager::claimEvent() {
+    UpdateClaimPioneersEvent();
+    welcome(GetPioneersOnResetEvent(), GetSettlersOnResetEvent());
+}
+
+void PioneersManager::welcome(double pioneers, double settlers) {
+    add(currentData.CurrentPioneers, pioneers);
+    add(currentData.Settlers, settlers);
+    double& citySettlers = currentData.CitiesSettlers.at(currentData.CityIndex);
+    citySettlers = Capped(citySettlers + settlers);
+    updateTexts();
+    OnPioneersChanged.Raise();
+}
+
+void PioneersManager::leaveTown() {
+    add(currentData.SacrificedPioneers, std::exchange(currentData.CurrentSacrificedPioneers, {}).Amount());
+    MoneyHandler& money = MoneyHandler::Instance();
+    money.TotalCashLastReset = money.TotalCashLastGoWest = money.LifetimeProfits;
+    ++currentData.CityIndex;
+    CreateCitiesSupporters(currentData.CityIndex + 1);
+}
+
+int PioneersManager::firstTownOfArea() const {
+    return currentData.CityIndex - GameProgressStatics::GetCityIndexInArea(currentData.CityIndex);
+}
+
+void PioneersManager::setTarget(double target) {
+    currentData.TargetPioneers = currentData.CurrentTargetPopulation = InfiniteNumber(Capped(target));
+}
+
+void PioneersManager::setTargetCash(double pioneersToReach) {
+    currentData.TargetCash.SetAmount(ProfitsForPioneers(pioneersToReach));
+}
+
+void PioneersManager::lowerTargetByClaim() {
+    setTarget(std::max(currentData.CurrentTargetPopulation.Amount() - currentData.ClaimPioneers.Amount(), 0.0));
+}
+
+void PioneersManager::finishReset(bool keepBonus) {
+    nextCalculationTS = engine::GameTime();
+    if (!keepBonus) currentData.BonusPerPioneer = currentData.InitialBonusPerPioneer;
+    updateTexts();
+    SetHasUnlocked(false);
+}
+
+void PioneersManager::reportMilestones() const {
+    const AnalyticsController& analytics = AnalyticsController::Instance();
+    const int area = GameProgressStatics::GetAreaIndex(currentData.CityIndex);
+    analytics.LifetimePioneers(currentData.GetLifetimePioneers(), area);
+    analytics.SacrificedPioneers(currentData.GetLifetimeSacrificedPioneers(), area);
+    analytics.CurrentSettlers(currentData.Settlers.Amount(), area);
+    analytics.Cities(currentData.CityIndex);
+}
+
+// What pioneers are good for.
+
+double PioneersManager::GetPioneersEffectiveness() const {
+    return Capped(1 + currentData.CurrentPioneers.Amount() * currentData.BonusPerPioneer / 100 +
+                  currentData.Settlers.Amount() * currentData.BonusPerSettler / 100);
+}
+
+void PioneersManager::ImproveInvestorEffectiveness(float modifier) {
+    currentData.BonusPerPioneer += modifier;
+    updatePioneersText();
+    OnPioneersChanged.Raise();
+}
+
+void PioneersManager::SacrificePioneers(double amount) {
+    if (!CanSpend) return;
+    currentData.CurrentPioneers.RemoveAmount(amount);
+    add(currentData.CurrentSacrificedPioneers, amount);
+    advanceDeed(AchievementIds::Collateral_Damage_Specialist, amount);
+    AnalyticsController::Instance().SacrificedPioneers(currentData.GetLifetimeSacrificedPioneers(),
+                                                       GameProgressStatics::GetAreaIndex(currentData.CityIndex));
+    updatePioneersText();
+    OnPioneersChanged.Raise();
+}
+
+bool PioneersManager::IsSafeToSpend(double cost) const {
+    const double percent = cost * 100 / GetPioneersAvailable().Amount();
+    if (cost > GetPioneersAvailable().Amount()) engine::LogError("Cost is more than the available amount");
+    return percent < investorsPercentageSpendWarning;
+}
+
+bool PioneersManager::IsSafeToSpendEvent(double cost) const {
+    const double reached = eventCurve.PioneersForProfits(MoneyHandler::Instance().TotalCashLastGoWest.Amount());
+    const double leftBehind = currentData.Settlers.Amount() - currentData.CitiesSettlers.at(currentData.CityIndex);
+    const double arrivedWith =
+        std::max(std::trunc(reached - leftBehind - currentData.SacrificedPioneers.Amount()), 1.0);
+    return (GetPioneersAvailable().Amount() - cost) * 100 / arrivedWith > investorsPercentageSpendWarningEvent;
+}
+
+void PioneersManager::CheckSafetyToSpendInvestors(double cost, engine::Action confirmAction) {
+    PopUpManager& popUps = PopUpManager::Instance();
+    const std::string word =
+        TranslationManager::Instance().GetTextWithoutArabicFixing(Economy::Data().pioneers.PioneersCamelcasePlural);
+    if (inEvent() && !IsSafeToSpendEvent(cost)) {
+        popUps.ShowPopUp(GetText("cannot_upgrade_right_now", {word, word}));
+        popUps.MakeOkBox();
+    } else if (IsSafeToSpend(cost)) {
+        confirmAction();
+    } else {
+        const auto confirm = [&popUps, confirmAction] {
+            popUps.ClosePopUp();
+            confirmAction();
+        };
+        const std::string price = InfiniteNumber(cost).ToStringMinimal("");
+        popUps.ShowPopUp(confirm, GetText(inEvent() ? "you_sure_spend" : "you_sure_spend_pioneers", {price, word}));
+    }
+}
+
+// The window.
+
+void PioneersManager::onWindowShown() {
+    SetHasUnlocked(false);
+    firstForceCheck = false;
+    showCurrentPage();
+}
+
+void PioneersManager::showCurrentPage() {
+    // WIRE(MapScrollViewHandler): mapHandler.ShowMap(page of the town, -1)
+}
+
+void PioneersManager::updateTexts() {
+    updatePioneersText();
+    updateSettlersText();
+    updateClaimText();
+    const bool atLastMilestone = inEvent() && currentData.CityIndex + 1 >= std::ssize(cityPioneerData.Cities);
+    if (targetPioneersTxt) {
+        targetPioneersTxt->SetText("/ " + (atLastMilestone ? "-" : currentData.TargetPioneers.ToStringMinimal("0")));
+    }
+    window.ShowTown(currentData.CityIndex);
+}
+
+void PioneersManager::updatePioneersText() {
+    if (totalPioneersTxt)
+        totalPioneersTxt->SetText(headCount(currentData.CurrentPioneers, currentData.BonusPerPioneer));
+}
+
+void PioneersManager::updateSettlersText() {
+    if (totalSupportersTxt) totalSupportersTxt->SetText(headCount(currentData.Settlers, currentData.BonusPerSettler));
+}
+
+void PioneersManager::updateClaimText() {
+    if (claimPioneersTxt) claimPioneersTxt->SetText(currentData.ClaimPioneers.ToStringMinimal("0"));
+    const double progress = currentData.ClaimPioneers.Amount() / currentData.TargetPioneers.Amount();
+    window.progressBar.SetValue(CanReset() ? 1 : static_cast<float>(progress));
+}
+
+}  // namespace game
