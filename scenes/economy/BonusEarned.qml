@@ -5,7 +5,7 @@ import kit
 Item {
     Group {
         id: show
-        x: 80; y: 196; width: 380; height: 92
+        x: 80; y: 172; width: 380; height: 92
 
         onTriggered: trigger => {
             if (trigger === "enter")

@@ -17,7 +17,7 @@ Group {
         delegate: Group {
             width: 76; height: 86
 
-            Picture { id: icon; name: "Icon"; x: 8; width: 60; silhouette: node.hasColor && node.color.r === 0 }
+            Picture { name: "Icon"; x: 8; width: 60; silhouette: node.hasColor && node.color.r === 0 }
             Bar { name: "Progress"; y: 62; width: parent.width; height: 24 }
             Label { name: "Levels"; outlined: true; size: Theme.tinyText; x: 4; y: 64; width: parent.width - 8; height: 20 }
         }

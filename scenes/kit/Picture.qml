@@ -5,6 +5,9 @@ Group {
     id: picture
     // Shown while the node has none.
     property alias fallback: image.art
+    // Shows only its shape, in ink.
+    property bool silhouette: false
+    readonly property string address: node.source.toString() || (fallback ? "image://art/" + fallback : "")
     property alias fillMode: image.fillMode
     property alias mirror: image.mirror
     property alias verticalAlignment: image.verticalAlignment
@@ -16,6 +19,6 @@ Group {
         id: image
         width: picture.width
         height: picture.height
-        url: picture.node.source.toString() || (art ? "image://art/" + art : "")
+        url: picture.address && picture.silhouette ? picture.address + ":silhouette" : picture.address
     }
 }

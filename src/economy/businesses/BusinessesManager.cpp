@@ -11,6 +11,7 @@
 #include "economy/businesses/OfflineEarnings.h"
 #include "economy/upgrades/Upgrades.h"
 #include "engine/Log.h"
+#include "rewards/boosters/MakeItRainBoosterManager.h"
 
 namespace game {
 namespace {
@@ -176,7 +177,7 @@ void BusinessesManager::publishLevels() const {
 }
 
 void BusinessesManager::refreshOffers() const {
-    // WIRE(MakeItRainBoosterManager): UpdateHandlersProfitUI()
+    MakeItRainBoosterManager::Instance().UpdateHandlersProfitUI();
 }
 
 // Saving and loading

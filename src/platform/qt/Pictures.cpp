@@ -9,6 +9,8 @@ namespace platform {
 namespace {
 
 constexpr QSize LARGEST(4096, 4096);
+/// After a picture's name, this asks for its shape alone.
+constexpr QLatin1String SILHOUETTE(":silhouette");
 
 /// The size that fits the box, of which either side may be left open.
 QSize fitted(QSize natural, QSize box) {
@@ -34,6 +36,15 @@ QImage drawBitmap(QByteArray bytes, QSize box) {
     return reader.read();
 }
 
+QImage silhouetteOf(const QImage& picture) {
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return image;
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), QColor(0x3b, 0x23, 0x14));
+    return image;
+}
+
 }  // namespace
 
 QUrl Pictures::UrlOf(const engine::Sprite& sprite) {
@@ -48,6 +59,7 @@ QUrl Pictures::UrlOf(const engine::Sprite& sprite) {
 }
 
 QImage Pictures::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    if (id.endsWith(SILHOUETTE)) return silhouetteOf(requestImage(id.chopped(SILHOUETTE.size()), size, requestedSize));
     const QByteArray bytes = bytesOf(id);
     const bool isSvg = bytes.left(1024).contains("<svg");
     const QImage image = isSvg ? drawSvg(bytes, requestedSize) : drawBitmap(bytes, requestedSize);
