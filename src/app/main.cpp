@@ -1,3 +1,4 @@
+#include "app/InProcessHttp.h"
 #include "core/StartGame.h"
 #include "platform/qt/FrameLoop.h"
 #include "platform/qt/QtHttp.h"
@@ -5,6 +6,7 @@
 #include "platform/system/FileLog.h"
 #include "platform/system/Installation.h"
 #include "platform/system/SystemClock.h"
+#include "services/notifications/LocalNotifications.h"
 
 #include <CLI/CLI.hpp>
 #include <QGuiApplication>
@@ -13,8 +15,18 @@
 
 namespace {
 
-void play(const std::filesystem::path& dataFolder, char** argv) {
+/// The game carries its own server, unless it has been pointed at another.
+std::unique_ptr<engine::Http> connect(const platform::Installation& installed, engine::Clock& clock) {
+    if (installed.settings.Get("server") != wire::IN_PROCESS_ORIGIN) return std::make_unique<platform::QtHttp>();
+    return std::make_unique<app::InProcessHttp>(server::Settings{.dataFolder = installed.data.Root() / "server",
+                                                                 .resourceFolder = installed.resources.Root(),
+                                                                 .credentials = app::CredentialsOf(installed.settings)},
+                                                clock);
+}
+
+void play(const std::filesystem::path& dataFolder, const std::string& serverOrigin, char** argv) {
     platform::Installation installed(dataFolder);
+    if (!serverOrigin.empty()) installed.settings.Set("server", serverOrigin);
     platform::FileLog log(dataFolder / "dustvale.log");
     platform::SystemClock clock;
 
@@ -28,7 +40,7 @@ void play(const std::filesystem::path& dataFolder, char** argv) {
     QGuiApplication::setDesktopFileName("dustvale");
     platform::Stage stage(installed.resources, installed.resources.Root() / "scenes");
     platform::QtShell shell(stage);
-    platform::QtHttp http;
+    const std::unique_ptr<engine::Http> http = connect(installed, clock);
 
     engine::App app({.clock = clock,
                      .log = log,
@@ -36,11 +48,13 @@ void play(const std::filesystem::path& dataFolder, char** argv) {
                      .resources = installed.resources,
                      .data = installed.data,
                      .preferences = installed.preferences,
-                     .http = http,
+                     .http = *http,
                      .shell = shell,
                      .randomSeed = std::random_device()()});
     game::StartGame();
-    platform::FrameLoop(app, stage).Run();
+    platform::FrameLoop loop(app, stage);
+    loop.whilePaused = [] { game::LocalNotifications::Instance().ShowDue(); };
+    loop.Run();
 }
 
 }  // namespace
@@ -51,10 +65,14 @@ int main(int argc, char** argv) {
         std::string dataFolder;
         options.add_option("--data-dir", dataFolder, "Where the game is saved (default: ~/.local/share/dustvale)")
             ->type_name("DIR");
+        std::string server;
+        options.add_option("--server", server, "Play against this dustvale-server, not the one built in")
+            ->type_name("http(s)://HOST:PORT");
         options.set_version_flag("--version", "Dustvale " DUSTVALE_VERSION);
         CLI11_PARSE(options, argc, argv);
 
-        play(dataFolder.empty() ? platform::DefaultDataFolder() : std::filesystem::path(dataFolder), argv);
+        play(dataFolder.empty() ? platform::DefaultDataFolder() : std::filesystem::path(dataFolder),
+             server.empty() ? "" : app::ParseServerOrigin(server), argv);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "dustvale: {}\n", error.what());

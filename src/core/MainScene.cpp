@@ -31,7 +31,6 @@
 #include "services/network/NetworkRequests.h"
 #include "services/notifications/NotificationHandler.h"
 #include "store/ShopManager.h"
-#include "store/ads/AdsManager.h"
 #include "store/dancer/AdsPanelHandler.h"
 #include "ui/audio/AudioController.h"
 #include "ui/audio/GameManagerSoundHandler.h"
@@ -93,7 +92,6 @@ void BuildMainScene(engine::Node& scene) {
     scene.Add<TrophyCloseUp>("Trophy");
 
     // The store.
-    StartAdverts();
     scene.Add<ShopManager>("Wallet");
     scene.Add<AdsPanelHandler>("Dancer");
 

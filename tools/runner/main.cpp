@@ -1,3 +1,4 @@
+#include "platform/qt/QtHttp.h"
 #include "runner/QtWindow.h"
 #include "script/Scenario.h"
 
@@ -11,6 +12,7 @@ namespace {
 struct Options {
     std::string file;
     std::string dataFolder;
+    std::string server;
     bool withWindow = false;
 };
 
@@ -22,7 +24,12 @@ void run(const Options& options, char** argv) {
     std::optional<script::QtWindow> window;
     if (options.withWindow) window.emplace();
 
+    platform::QtHttp network;
     script::Playground playground(options.dataFolder, window ? &*window : nullptr);
+    if (!options.server.empty()) {
+        playground.UseServer(app::ParseServerOrigin(options.server), network,
+                             [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
+    }
     script::Scenario scenario(playground, std::cout);
     if (options.file == "-") {
         scenario.Run(std::cin, "standard input");
@@ -41,6 +48,8 @@ int main(int argc, char** argv) {
         parser.add_option("FILE", options.file, "The script, or - for standard input")->required();
         parser.add_option("--data-dir", options.dataFolder, "Keep the game here (default: a temporary folder)")
             ->type_name("DIR");
+        parser.add_option("--server", options.server, "Play against this dustvale-server, not one in-process")
+            ->type_name("http(s)://HOST:PORT");
         parser.add_flag("--window", options.withWindow, "Play in the real window, with real pointer events");
         CLI11_PARSE(parser, argc, argv);
 

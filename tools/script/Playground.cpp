@@ -1,9 +1,13 @@
 #include "script/Playground.h"
 
+#include "core/MainScene.h"
 #include "core/StartGame.h"
+#include "core/startup/LoadLoadingScreen.h"
+#include "core/startup/StartupScenes.h"
 #include "engine/Strings.h"
 #include "engine/Widgets.h"
 #include "script/Window.h"
+#include "services/OrvanelStartup.h"
 
 #include <cstdlib>
 
@@ -17,6 +21,10 @@ constexpr std::string_view CLOCK_FILE = "test-clock";
 engine::Ticks startTime(const std::filesystem::path& folder) {
     const std::optional<std::string> stored = platform::FolderFiles(folder).Read(CLOCK_FILE);
     return stored ? std::atoll(stored->c_str()) : wire::ToTicks(Playground::START);
+}
+
+wire::Credentials shippedCredentials() {
+    return app::CredentialsOf(platform::LoadSettings(platform::FolderFiles(platform::ResourceFolder())));
 }
 
 void describe(const engine::Node& node, std::string& lines) {
@@ -54,7 +62,13 @@ Playground::Playground(std::filesystem::path dataFolder, Window* window)
     : start(game::StartGame),
       folder(dataFolder.empty() ? scratch.Path() : std::move(dataFolder)),
       window(window),
-      clock(startTime(folder)) {
+      clock(startTime(folder)),
+      ownServer({.dataFolder = folder == scratch.Path() ? "" : folder / "server",
+                 .resourceFolder = platform::ResourceFolder(),
+                 .credentials = shippedCredentials(),
+                 .cheapPasswordHashes = true},
+                clock),
+      switchboard(ownServer, shippedCredentials().passphrase) {
     UseDevice("main");
 }
 
@@ -70,6 +84,7 @@ void Playground::UseDevice(const std::string& name) {
     if (!known) known = std::make_unique<Device>(name == "main" ? folder : folder / "devices" / name, clock);
     if (window) window->Show(nullptr);
     device = known.get();
+    device->cable.farEnd = &switchboard;
     pendingEdits.clear();
     if (!device->IsRunning()) return;
     device->Game().MakeCurrent();
@@ -78,11 +93,46 @@ void Playground::UseDevice(const std::string& name) {
 
 engine::App& Playground::Game() {
     if (!device->IsRunning()) {
-        device->Launch(start);
+        launch();
+        if (device->Game().SceneName() == game::LOGO_SCENE) passStartupScenes();
         if (window) window->Show(&device->Game());
-        checkHealth();
     }
     return device->Game();
+}
+
+void Playground::Launch() {
+    if (device->IsRunning()) throw Failure("The game is already running");
+    launch();
+    if (window) window->Show(&device->Game());
+}
+
+void Playground::launch() {
+    device->Installed().settings.Set("server", serverOrigin);
+    device->Launch(start);
+    checkHealth();
+}
+
+// The clock stands still meanwhile, so that a restart takes no time.
+void Playground::passStartupScenes() {
+    constexpr int MOST_FRAMES = 50;
+    engine::App& app = device->Game();
+    for (int frames = 0; app.SceneName() != game::MAIN_SCENE; ++frames) {
+        if (frames == MOST_FRAMES) throw Failure("The game is stuck in the scene " + app.SceneName());
+        if (app.SceneName() == game::LOGIN_SCENE) as<engine::Control>(Shown("Login/Start/Guest"), "a button").Click();
+        switchboard.Deliver();
+        app.RunFrame(app.SceneName() == game::LOGO_SCENE ? game::LoadLoadingScreen::LOGO_SECONDS : 0.1f);
+        checkHealth();
+    }
+}
+
+server::Server& Playground::Server() {
+    if (serverOrigin != wire::IN_PROCESS_ORIGIN) throw Failure("The server is not in this process");
+    return ownServer.Server();
+}
+
+void Playground::UseServer(std::string origin, engine::Http& network, engine::Action pump) {
+    serverOrigin = std::move(origin);
+    switchboard.Connect(network, std::move(pump));
 }
 
 engine::Node& Playground::Shown(std::string_view path) {
@@ -227,6 +277,7 @@ void Playground::Away(double seconds) {
 void Playground::Quit() {
     if (device->IsRunning()) {
         device->Game().Quit();
+        switchboard.Deliver();
         checkHealth();
     }
     Kill();
@@ -244,12 +295,18 @@ void Playground::Restart() {
 }
 
 void Playground::EditPreferences(std::function<void(engine::Preferences&)> edit) {
-    edit(device->Installed().preferences);
+    // Preferences of no known version would be cleared by the first launch.
+    platform::Installation& installed = device->Installed();
+    if (!installed.preferences.HasKey(game::OrvanelStartup::VERSION_PREF)) {
+        installed.preferences.SetString(game::OrvanelStartup::VERSION_PREF, installed.settings.Get("version"));
+    }
+    edit(installed.preferences);
     if (device->IsRunning()) pendingEdits.push_back(std::move(edit));
 }
 
 void Playground::frame(double seconds) {
     clock.Advance(engine::FromSeconds(seconds) + 1);
+    switchboard.Deliver();
     device->Game().RunFrame(static_cast<float>(seconds));
     checkHealth();
     if (device->Game().WantsToQuit()) Quit();

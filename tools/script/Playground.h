@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/InProcessHttp.h"
 #include "engine/Input.h"
 #include "engine/widgets/Control.h"
 #include "script/Device.h"
+#include "script/Switchboard.h"
 
 #include <map>
 
@@ -31,8 +33,8 @@ private:
 };
 
 /// Plays the real game as a player would, on a test clock, on one device or several. The game is
-/// launched by the first action that needs it. Every action throws a Failure when a player could
-/// not have done it, or when the game let an exception escape meanwhile.
+/// launched by the first action that needs it, and taken through its start-up scenes as a guest. Every action throws a
+/// Failure when a player could not have done it, or when the game let an exception escape meanwhile.
 class Playground {
 public:
     /// A Monday noon, far from any holiday.
@@ -49,6 +51,13 @@ public:
     /// The true time, by which the server goes.
     TestClock& Clock() { return clock; }
     Window* GetWindow() const { return window; }
+
+    /// The one server of all the devices. There is none after UseServer.
+    server::Server& Server();
+    /// What passes between the devices and the server.
+    Switchboard& Wire() { return switchboard; }
+    /// Plays against a server elsewhere. `pump` waits for the network to make some progress.
+    void UseServer(std::string origin, engine::Http& network, engine::Action pump);
 
     /// The node must be on screen.
     engine::Node& Shown(std::string_view path);
@@ -73,6 +82,8 @@ public:
     void Skip(double seconds);
     /// Pauses, lets the time pass, and resumes.
     void Away(double seconds);
+    /// Launches the game and leaves it at the logo, for a test of the start-up scenes.
+    void Launch();
     void Quit();
     void Kill();
     void Restart();
@@ -84,6 +95,8 @@ public:
     engine::Action start;
 
 private:
+    void launch();
+    void passStartupScenes();
     void frame(double seconds);
     void checkHealth();
     engine::Control& usable(std::string_view path);
@@ -94,6 +107,9 @@ private:
     std::filesystem::path folder;
     Window* window;
     TestClock clock;
+    app::InProcessHttp ownServer;
+    Switchboard switchboard;
+    std::string serverOrigin{wire::IN_PROCESS_ORIGIN};
     std::map<std::string, std::unique_ptr<Device>> devices;
     Device* device = nullptr;
     std::vector<std::function<void(engine::Preferences&)>> pendingEdits;

@@ -97,6 +97,22 @@ const std::map<std::string_view, Scenario::Command>& Scenario::commands() {
         }},
 
         {"offline", [](S& s, A& a) { s.play.CurrentDevice().cable.pluggedIn = !a.Either("on", "off"); }},
+        {"server", [](S& s, A& a) {
+            const auto change = a.Rest();
+            if (change != "down" && change != "up") return s.play.Server().Override(change);
+            s.play.Wire().serverIsDown = change == "down";
+        }},
+        {"amend-reply", [](S& s, A& a) { const auto path = a.Word(); s.play.Wire().Amend(path, engine::ParseJson(a.Rest())); }},
+        {"drop-reply", [](S& s, A& a) { s.play.Wire().Drop(a.Word()); }},
+        {"hold-replies", [](S& s, A& a) { s.play.Wire().Hold(a.Word()); }},
+        {"release-replies", [](S& s, A&) { s.play.Wire().Release(); }},
+        {"expect-posted", [](S& s, A& a) {
+            const auto path = a.Word();
+            const auto value = s.play.Wire().LastField(path, a.Word());
+            require(matches(value, a.Rest()), "Found " + value.substr(0, 200));
+        }},
+
+        {"launch", [](S& s, A&) { s.play.Launch(); }},
         {"restart", [](S& s, A&) { s.play.Restart(); }},
         {"quit", [](S& s, A&) { s.play.Quit(); }},
         {"kill", [](S& s, A&) { s.play.Kill(); }},

@@ -40,7 +40,10 @@ void FrameLoop::frame() {
     if (askedToEnd || app.WantsToQuit()) return QGuiApplication::exit();
     const float seconds = std::min(static_cast<float>(sinceLastFrame.nsecsElapsed()) / 1e9f, LONGEST_FRAME_SECONDS);
     sinceLastFrame.start();
-    if (app.IsPaused()) return;
+    if (app.IsPaused()) {
+        app.Attempt(whilePaused);
+        return;
+    }
     app.RunFrame(seconds);
     stage.Sync();
     stage.Animate(seconds);

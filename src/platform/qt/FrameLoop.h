@@ -16,6 +16,9 @@ public:
     /// Returns once the game has quit.
     void Run();
 
+    /// Called now and then in place of a frame.
+    engine::Action whilePaused = [] {};
+
 private:
     void frame();
     void setPaused(bool paused);

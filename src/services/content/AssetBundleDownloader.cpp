@@ -50,7 +50,7 @@ void AssetBundleDownloader::LoadAsset(std::string name, unsigned newVersion) {
     assetName = std::move(name);
     version = newVersion;
     waiting.emplace_back(this);
-    advanceQueue();
+    advanceQueue(true);
 }
 
 void AssetBundleDownloader::DeleteAsset(const std::string& name) {
@@ -83,17 +83,17 @@ void AssetBundleDownloader::ClearQueue() {
     DownloadQueue::Instance().waiting.clear();
 }
 
-void AssetBundleDownloader::advanceQueue() {
+void AssetBundleDownloader::advanceQueue(bool waitAFrame) {
     DownloadQueue& queue = DownloadQueue::Instance();
     if (queue.current && queue.current->isLoading) return;
     queue.current = {};
     for (; !queue.current && !queue.waiting.empty(); queue.waiting.pop_front()) queue.current = queue.waiting.front();
-    if (queue.current) queue.current->StartRoutine(queue.current->download());
+    if (queue.current) queue.current->StartRoutine(queue.current->download(waitAFrame));
 }
 
-engine::Routine AssetBundleDownloader::download() {
+engine::Routine AssetBundleDownloader::download(bool waitAFrame) {
     isLoading = true;
-    co_await engine::NextFrame();
+    if (waitAFrame) co_await engine::NextFrame();
 
     Bundles opened;
     try {

@@ -7,8 +7,8 @@
 namespace game {
 
 /// Fetches one content bundle, and any that it depends on, from the cache or the content host. All
-/// downloaders share one queue, so only one works at a time. The outcome is never told before a
-/// later frame. Keep a downloader in a Service: a download goes on across scenes.
+/// downloaders share one queue, so only one works at a time. The outcome is never told from within
+/// LoadAsset. Keep a downloader in a Service: a download goes on across scenes.
 class AssetBundleDownloader : public engine::Object {
 public:
     /// The bundle that lists the others' hashes.
@@ -51,8 +51,9 @@ private:
     struct Item;
     using Bundles = std::vector<std::unique_ptr<AssetBundle>>;
 
-    static void advanceQueue();
-    engine::Routine download();
+    /// A download that follows on another may find all in the cache and end in the same frame.
+    static void advanceQueue(bool waitAFrame = false);
+    engine::Routine download(bool waitAFrame);
     std::unique_ptr<AssetBundle> takeDownloaded(const Item& item);
     std::vector<Item> itemsToFetch(const AssetBundle& manifest) const;
     void succeed(Bundles opened);

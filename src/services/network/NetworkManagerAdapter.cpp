@@ -1,5 +1,8 @@
 #include "services/network/NetworkManagerAdapter.h"
 
+#include "core/GameManager.h"
+#include "core/saving/CloudSync.h"
+#include "core/saving/RecordInstaller.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/io/Settings.h"
@@ -20,7 +23,7 @@ bool hasPath(std::string_view url, std::string_view path) {
 }
 
 void showMaintenance() {
-    // WIRE(PopUpManager): if (PopUpManager* popUps = PopUpManager::TryInstance()) popUps->ShowMaintenancePopUp();
+    if (PopUpManager* popUps = PopUpManager::TryInstance()) popUps->ShowMaintenancePopUp();
 }
 
 void showClockWarning() {
@@ -32,9 +35,12 @@ void showClockWarning() {
 }
 
 /// False when the record cannot be used.
-bool installRecord([[maybe_unused]] const engine::Json& record) {
+bool installRecord(const engine::Json& record) {
+    if (!GameManager::TryInstance()) return true;
     try {
-        // WIRE(GameManager): if it exists, handleForceLoad(ProgressDataHandler(record, parsed if a string), true)
+        const engine::Json stored = record.is_string() ? engine::ParseJson(engine::AsText(record)) : record;
+        if (!stored.is_object()) throw std::invalid_argument("The server's record is not a JSON object");
+        RecordInstaller::Instance().handleForceLoad(ProgressDataHandler(stored), true);
         return true;
     } catch (const std::exception& error) {
         engine::LogError("{}", error.what());
@@ -123,7 +129,10 @@ bool NetworkManagerAdapter::applySteeringFlags(const engine::Json& reply) {
         return false;
     }
     if (reply.contains("forceIdleScene")) {
-        // WIRE(GameManager): if it exists, ShowIdleOverlay() and blockingRequests = true
+        if (CloudSync* sync = CloudSync::TryInstance()) {
+            sync->ShowIdleOverlay();
+            blockingRequests = true;
+        }
         return false;
     }
     if (reply.contains("promptIncompatibleDates")) {
@@ -147,7 +156,7 @@ bool NetworkManagerAdapter::applyForceLoad(const engine::Json& reply) {
 
 void NetworkManagerAdapter::announceUpdate() {
     if (std::exchange(updateGameIndication, true)) return;
-    // WIRE(GameManager): if it exists, ShowUpdateGameWindow()
+    if (CloudSync* sync = CloudSync::TryInstance()) sync->ShowUpdateGameWindow();
     UpdateGameEvent.Raise();
 }
 

@@ -1,10 +1,13 @@
 #include "services/network/ReplyFlags.h"
 
+#include "core/GameManager.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Maths.h"
 #include "engine/io/Preferences.h"
+#include "rewards/deeds/AchievementsManager.h"
 #include "services/network/ServerPrefs.h"
+#include "store/ShopManager.h"
 
 namespace game {
 namespace {
@@ -31,8 +34,11 @@ struct Period {
 };
 
 bool inMainScene() {
-    // WIRE(GameManager): return GameManager::TryInstance() != nullptr;
-    return false;
+    return GameManager::TryInstance() != nullptr;
+}
+
+ProgressDataHandler& record() {
+    return GameManager::Instance().progressData;
 }
 
 int bundleVersion(const Json& serverVersion) {
@@ -95,15 +101,29 @@ struct EventRun {
     int version;
 };
 
-/// A new run of an event starts from a fresh economy.
-void forgetEarlierRun([[maybe_unused]] const EventRun& run) {
-    // WIRE(EventDataManager): if the record has a sub-record for run.code whose eventServerId is neither run.id nor
-    // "0": DeleteDynamicEvent(run.code), DeleteDynamicEventInfo(run.code), and remove the sub-record
+void deleteEventBundles([[maybe_unused]] const std::string& code) {
+    // WIRE(EventDataManager): DeleteDynamicEvent(code) and DeleteDynamicEventInfo(code)
 }
 
-void dropOutdatedBundles([[maybe_unused]] const EventRun& run) {
-    // WIRE(EventDataManager): in an event mode forceNewEventVersion = true; in the main game
-    // DeleteDynamicEvent(run.code) and DeleteDynamicEventInfo(run.code)
+/// A new run of an event starts from a fresh economy. The sub-record that is being played cannot be
+/// taken away: it goes at the first reply after the player has left it.
+void forgetEarlierRun(const EventRun& run) {
+    auto& modes = record().eventModeProgressData;
+    const bool inUse = run.code == DEFAULT_EVENT_MODE || run.code == GameManager::Instance().currentEventMode;
+    if (inUse || !modes.contains(run.code)) return;
+    const std::string& playedRun = modes.at(run.code).eventServerId;
+    if (playedRun == run.id || playedRun == "0") return;
+    deleteEventBundles(run.code);
+    modes.erase(run.code);
+}
+
+void dropOutdatedBundles(const EventRun& run) {
+    GameManager& game = GameManager::Instance();
+    if (game.IsDefaultMode()) {
+        deleteEventBundles(run.code);
+    } else {
+        game.forceNewEventVersion = true;
+    }
 }
 
 void updateEventBadge([[maybe_unused]] const Period& period) {
@@ -146,7 +166,7 @@ void applyIdentity(const Json& reply) {
     storeText(reply, "uid", prefs::UID);
     storeText(reply, "orvanelId", prefs::ORVANEL_ID);
     storeText(reply, "username", prefs::USERNAME);
-    // WIRE(GameManager): if (reply.contains("username") && inMainScene()) record.username = the same text
+    if (reply.contains("username") && inMainScene()) record().username = AsText(reply.at("username"));
     storeText(reply, "parent", prefs::PARENT_UID);
     if (!reply.contains("parent")) Prefs().DeleteKey(prefs::PARENT_UID);
 }
@@ -166,14 +186,29 @@ void applyAlerts(const Json& alerts) {
     }
 }
 
+void applyDailyReward(const Json& streak) {
+    record().dailyRewardsLastLogIn = engine::Now();
+    const Json& days = streak.at("continuousLogins");
+    const Json& lastClaim = streak.at("lastClaim");
+    const auto isNull = [](const Json& value) { return value.is_null() || AsText(value) == "null"; };
+    if (isNull(days) || isNull(lastClaim)) return;
+    record().UpdateDailyRewardTimestamp(AsInt(days), AsDateTime(lastClaim));
+    record().dailyRewardsCollected = true;
+    record().dailyRewardsCollectedSecond = true;
+}
+
 void applyToGame(const Json& reply) {
-    // WIRE(AchievementsManager): "childCount": Great_Family SetProgress(AsInt)
-    // WIRE(GameManager): "familySize": record.familySize
+    if (reply.contains("childCount")) {
+        GetAchievement(AchievementIds::Great_Family).SetProgress(AsInt(reply.at("childCount")));
+    }
+    if (reply.contains("familySize")) record().familySize = AsInt(reply.at("familySize"));
     if (reply.contains("alerts")) applyAlerts(reply.at("alerts"));
-    // WIRE(RanksManager): if (reply.contains("weeklyEndTs"))
-    // UpdateWeeklyEndTimestamp(AsDateTime(reply.at("weeklyEndTs"))) WIRE(GameManager): "dailyReward" WIRE(ShopManager):
-    // "grantGold": GrantFreeGold(AsInt) WIRE(GameManager): "subscriptionExpirationTS":
-    // record.noAdSubscriptionExpirationTS
+    // WIRE(RanksManager): if (reply.contains("weeklyEndTs")) UpdateWeeklyEndTimestamp(AsDateTime(that member))
+    if (reply.contains("dailyReward")) applyDailyReward(reply.at("dailyReward"));
+    if (reply.contains("grantGold")) ShopManager::Instance().GrantFreeGold(AsInt(reply.at("grantGold")));
+    if (reply.contains("subscriptionExpirationTS")) {
+        record().noAdSubscriptionExpirationTS = AsDateTime(reply.at("subscriptionExpirationTS"));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "services/network/Requests.h"
 
+#include "core/GameManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/io/Preferences.h"
@@ -15,11 +16,9 @@
 namespace game {
 namespace {
 
-constexpr std::string_view MAIN_MODE = "default";
-
 std::string eventMode() {
-    // WIRE(GameManager): its current mode, when it exists
-    return std::string(MAIN_MODE);
+    const GameManager* game = GameManager::TryInstance();
+    return game ? game->currentEventMode : DEFAULT_EVENT_MODE;
 }
 
 void addIdentities(wire::Fields& data) {
@@ -40,7 +39,11 @@ wire::Fields initData() {
     data.emplace_back("ts", std::to_string(engine::Now()));
     data.emplace_back("version", RequestsData::VERSION);
     data.emplace_back("kelpo", TranslationManager::GetJsonDict());
-    // WIRE(GameManager): "platform" when it exists, else log "Game Manager instance is null"
+    if (const GameManager* game = GameManager::TryInstance()) {
+        data.emplace_back("platform", game->progressData.Platform);
+    } else {
+        engine::LogError("Game Manager instance is null");
+    }
     data.emplace_back("eventMode", eventMode());
     return data;
 }
@@ -112,12 +115,12 @@ void PlayerRequests::ResetDaily(ReplyCallback callback) const {
 }
 
 void PlayerRequests::CanReset(ReplyCallback callback, const std::string& save, int city) const {
-    if (eventMode() != MAIN_MODE) return;
+    if (eventMode() != DEFAULT_EVENT_MODE) return;
     post("player/can-reset", std::move(callback), {{"save", save}, {"city", std::to_string(city + 1)}});
 }
 
 void PlayerRequests::Reset(ReplyCallback callback, const std::string& save) const {
-    if (eventMode() != MAIN_MODE) return;
+    if (eventMode() != DEFAULT_EVENT_MODE) return;
     post(URL_RESET, std::move(callback), {{"save", save}});
 }
 

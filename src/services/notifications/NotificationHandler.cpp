@@ -1,5 +1,6 @@
 #include "services/notifications/NotificationHandler.h"
 
+#include "rewards/deeds/AchievementsManager.h"
 #include "services/notifications/LocalNotifications.h"
 
 namespace game {
@@ -18,7 +19,7 @@ NotificationHandler::NotificationHandler() {
 }
 
 void NotificationHandler::OnCreate() {
-    // WIRE(AchievementsManager): on its stage-changed event, ShowDeed(id, current title, stages reached)
+    AchievementsManager::Instance().StageChangedEvent.Subscribe(*this, &NotificationHandler::showDeed);
 }
 
 void NotificationHandler::Initialize() {
@@ -38,9 +39,9 @@ std::string NotificationHandler::Title(std::string otherwise) {
     return TranslationManager::Instance().IsFarsi() ? "داستویل" : std::move(otherwise);
 }
 
-void NotificationHandler::ShowDeed(int achievementId, const std::string& title, int stagesReached) {
-    descriptionTxt.SetKey("deedspopup_message", {title, std::to_string(stagesReached)});
-    iconImg.SetSprite("deeds/" + std::to_string(achievementId));
+void NotificationHandler::showDeed(const Achievement& deed) {
+    descriptionTxt.SetKey("deedspopup_message", {deed.GetTitle(), std::to_string(deed.GetStagesReached())});
+    iconImg.SetSprite(deed.GetIcon());
 
     banner.CancelTweens();
     banner.SetActive(true);

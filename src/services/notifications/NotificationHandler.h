@@ -6,6 +6,8 @@
 
 namespace game {
 
+class Achievement;
+
 /// Gets the player's attention: with reminders on the device, and with the banner that drops in
 /// when a heroic deed reaches a new stage.
 class NotificationHandler : public engine::Component, public engine::Singleton<NotificationHandler> {
@@ -26,12 +28,12 @@ public:
     /// The game's name as a reminder's title: in Farsi its own, and otherwise the one given.
     static std::string Title(std::string otherwise = "Dustvale");
 
-    void ShowDeed(int achievementId, const std::string& title, int stagesReached);
-
 protected:
     void OnCreate() override;
 
 private:
+    void showDeed(const Achievement& deed);
+
     engine::Node& banner = AddHidden("Banner");
     engine::Image& iconImg = banner.Add<engine::Image>("Icon");
     Label& descriptionTxt = banner.Add<Label>("Description");

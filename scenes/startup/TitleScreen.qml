@@ -1,0 +1,21 @@
+import QtQuick
+import kit
+
+// The desert and the game's sign, behind the login and the loading scene.
+Item {
+    readonly property real signBottom: sign.y + sign.height
+
+    Art { art: "backgrounds/era-0"; anchors.fill: parent; fillMode: Image.PreserveAspectCrop }
+    Art {
+        id: sign
+        readonly property real unit: width / 300
+
+        art: "scenery/logo"
+        y: 24
+        width: 450
+        height: 300
+        anchors.horizontalCenter: parent.horizontalCenter
+
+        Label { name: "Name"; x: 40 * sign.unit; y: 116 * sign.unit; width: 220 * sign.unit; height: 42 * sign.unit; size: 54 }
+    }
+}

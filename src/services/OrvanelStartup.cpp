@@ -1,0 +1,34 @@
+#include "services/OrvanelStartup.h"
+
+#include "core/saving/LocalSaves.h"
+#include "core/startup/StartupScenes.h"
+#include "engine/Log.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Settings.h"
+#include "services/network/ServerPrefs.h"
+#include "store/ads/AdsManager.h"
+
+namespace game::OrvanelStartup {
+namespace {
+
+void clearPreferencesOfOtherVersion() {
+    const std::string& version = engine::Setting("version");
+    if (engine::Prefs().GetString(VERSION_PREF, "0.00.0") == version) return;
+    engine::Prefs().DeleteAllExcept({LocalSaves::LAST_SAVE, LocalSaves::LAST_RESET, LocalSaves::UNREADABLE_SAVE,
+                                     prefs::ORVANEL_ID, prefs::FACEBOOK_ID, prefs::UID, USER_SELECTED_PROGRESS_ID,
+                                     "firstTimer"});
+    engine::Prefs().SetString(VERSION_PREF, version);
+}
+
+}  // namespace
+
+void Run() {
+    for (const char* service : {"store", "adverts", "attribution", "analytics", "social sign-in", "games service"}) {
+        engine::LogInfo("Using the local stand-in for: {}", service);
+    }
+    clearPreferencesOfOtherVersion();
+    // The other services are made on first use.
+    StartAdverts();
+}
+
+}  // namespace game::OrvanelStartup
