@@ -7,7 +7,7 @@ Scatter {
 
     property int dealDelay: 0
     readonly property int count: node.count
-    readonly property size cell: Qt.size(250, 330)
+    readonly property size cell: Qt.size(238, 330)
 
     width: 2 * cell.width
     height: 2 * cell.height
@@ -19,7 +19,7 @@ Scatter {
                                                  hand.cell.height * (Math.floor(place / 2) + 0.5))
 
         // The game shows a card in a hand at 0.6 of this.
-        width: 350
+        width: 345
         x: centre.x - width / 2
         y: centre.y - height / 2
         dealDelay: hand.dealDelay

@@ -26,7 +26,7 @@ Item {
             anchors { top: card.bottom; topMargin: 26; horizontalCenter: parent.horizontalCenter }
 
             ActionButton { name: "Leave"; tone: Theme.lightWood; width: 200; height: 66 }
-            ActionButton { name: "Take"; icon: "icons/check"; width: 200; height: 66 }
+            ActionButton { name: "Take"; width: 200; height: 66 }
         }
     }
 }

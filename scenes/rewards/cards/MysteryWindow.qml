@@ -69,7 +69,7 @@ FeltFrame {
         anchors.fill: parent
 
         Hint {}
-        CardHand { name: "Cards"; y: 46 }
+        CardHand { name: "Cards"; x: (parent.width - width) / 2; y: 46 }
         ActionButton { name: "Done"; width: 260; anchors { bottom: parent.bottom; bottomMargin: 8; horizontalCenter: parent.horizontalCenter } }
     }
 }

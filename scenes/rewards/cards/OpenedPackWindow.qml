@@ -4,7 +4,7 @@ import kit
 // The pack drops onto the table, rattles and bursts, and its cards fly out of it.
 FeltFrame {
     Hint { y: 8 }
-    CardHand { id: hand; name: "Cards"; y: 76; dealDelay: 620 }
+    CardHand { id: hand; name: "Cards"; x: (parent.width - width) / 2; y: 76; dealDelay: 620 }
     Group { name: "Animator"; onTriggered: opening.restart() }
 
     Item {

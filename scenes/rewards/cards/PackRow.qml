@@ -18,7 +18,7 @@ Group {
         x: 102
         y: 44
         delegate: Group {
-            x: index * 53
+            x: index * 52
             width: 50
 
             Group { id: look; name: "Look" }
@@ -27,5 +27,5 @@ Group {
             Label { name: "Name"; color: Theme.faint; size: Theme.tinyText; y: 33; width: 50; height: 20 }
         }
     }
-    ActionButton { name: "Buy"; icon: row.isFree ? "" : "icons/gold"; tone: row.isFree ? Theme.go : Theme.amber; x: row.width - width - 10; y: 22; width: 120; height: 64 }
+    ActionButton { name: "Buy"; icon: row.isFree ? "" : "icons/gold"; tone: row.isFree ? Theme.go : Theme.amber; x: row.width - width - 10; y: 22; width: 116; height: 64 }
 }
