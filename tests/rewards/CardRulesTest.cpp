@@ -43,8 +43,8 @@ CardIds everyCard() {
 TEST(CardRules, AnIdSaysWhatItsCardIs) {
     using enum CardCategory;
     const std::tuple<int, CardType, CardCategory> cases[] = {
-        {1, E1, Master},     {4, E1, Plain},     {5, E1, Special},   {160, E20, Unique}, {161, ALL, Master},
-        {168, ALL, Unique},  {169, ALL, Triple}, {178, ALL, Triple}, {179, E1, Triple},  {378, E20, Triple}};
+        {1, E1, Master},    {4, E1, Plain},     {5, E1, Special},   {160, E20, Unique}, {161, ALL, Master},
+        {168, ALL, Unique}, {169, ALL, Triple}, {178, ALL, Triple}, {179, E1, Triple},  {378, E20, Triple}};
     for (const auto& [id, type, category] : cases) {
         EXPECT_EQ(CardsBoostManager::GetCardType(id), type) << id;
         EXPECT_EQ(CardDeck::CategoryOf(id), category) << id;
@@ -109,7 +109,8 @@ TEST(CardRules, MysteryDealsHaveTheirOwnOrderAndStayWithTriples) {
         EXPECT_THAT(std::set(hand.begin(), hand.end()), SizeIs(3));
         const auto firstTriple = std::ranges::find_if(hand, CardsBoostManager::IsTripleCard);
         EXPECT_TRUE(std::all_of(firstTriple, hand.end(), CardsBoostManager::IsTripleCard));
-        EXPECT_THAT(CardIds(hand.begin(), firstTriple), Each(testing::ResultOf(CardDeck::CategoryOf, CardCategory::Plain)));
+        EXPECT_THAT(CardIds(hand.begin(), firstTriple),
+                    Each(testing::ResultOf(CardDeck::CategoryOf, CardCategory::Plain)));
     }
 }
 

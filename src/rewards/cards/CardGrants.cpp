@@ -102,10 +102,9 @@ void CardGrants::SpendGoldOnCards(int gold) {
 
 void CardGrants::calculateResetCards() {
     const int extra = std::clamp(GameManager::Instance().ModeData().CardsResetEarnedBooster, 0, MAX_EXTRA_RESET_CARDS);
-    // WIRE(PioneersManager): + CalculateCardsEarnedForReset(), and GetCardProbabilitiesFromReset(amount) below
-    const int amount = extra;
+    const int amount = PioneersManager::Instance().CalculateCardsEarnedForReset() + extra;
     AnalyticsManager::Instance().LogEvent("card_gain_from_reset", "cardsGained", amount);
-    cardIds = CardsManager::GetCardsByChances({0, 1, 0, 0, 0}, amount);
+    cardIds = CardsManager::GetCardsByChances(GetCardProbabilitiesFromReset(amount), amount);
 }
 
 void CardGrants::claimResetCards() {
