@@ -18,7 +18,7 @@ Item {
 
     Slot { name: "/Piano"; x: 6; y: 62; width: 110; height: 88 }
     Slot { name: "/Cash"; x: 124; y: 62; width: 292; height: 88 }
-    Slot { name: "/Dancer"; x: 424; y: 62; width: 110; height: 88 }
+    Slot { name: "/Dancer/Stage"; x: 424; y: 62; width: 110; height: 88 }
 
     Belt { name: "/Businesses/Belt"; x: 10; y: 156 }
     IconButton { name: "Stats"; icon: "icons/stats"; tone: Theme.wood; x: 274; y: 156; width: 48; height: 44 }
@@ -31,6 +31,8 @@ Item {
 
         Slot { name: "/FreePack" }
         Slot { name: "/MysteryButton" }
+        Slot { name: "/Starter/Badge" }
+        Slot { name: "/Discount/Badge" }
     }
 
     LongList {

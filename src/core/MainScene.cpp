@@ -30,8 +30,13 @@
 #include "services/content/ImageDownloader.h"
 #include "services/network/NetworkRequests.h"
 #include "services/notifications/NotificationHandler.h"
+#include "store/GoldBoosters.h"
+#include "store/IAPManager.h"
 #include "store/ShopManager.h"
 #include "store/dancer/AdsPanelHandler.h"
+#include "store/offers/DiscountOffer.h"
+#include "store/offers/StarterPackManager.h"
+#include "store/shop/IAPCards.h"
 #include "ui/audio/AudioController.h"
 #include "ui/audio/GameManagerSoundHandler.h"
 #include "ui/audio/MusicControl.h"
@@ -94,6 +99,11 @@ void BuildMainScene(engine::Node& scene) {
     // The store.
     scene.Add<ShopManager>("Wallet");
     scene.Add<AdsPanelHandler>("Dancer");
+    scene.Add<GoldBoosters>("Boosters");
+    scene.Add<IAPManager>("Store");
+    scene.Add<IAPCards>("CardCounter");
+    scene.Add<StarterPackManager>("Starter");
+    scene.Add<DiscountOffer>("Discount");
 
     // Profile and accounts.
 

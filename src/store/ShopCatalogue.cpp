@@ -1,6 +1,7 @@
 #include "store/ShopCatalogue.h"
 
 #include "engine/Json.h"
+#include "engine/NumberFormat.h"
 
 #include <algorithm>
 
@@ -17,8 +18,8 @@ ShopItemData ReadItem(const engine::Json& entry, ItemType type) {
     item.description = entry.value("description", "");
     item.DescriptionExtended = entry.value("extended", "");
     item.gold = entry.value("gold", 0);
-    // A product shows its list price until the purchasing service has told the real one.
-    item.cost = entry.contains("price") ? "$" + entry.at("price").get<std::string>() : std::to_string(item.gold);
+    item.listPrice = entry.value("price", 0.0);
+    item.cost = item.listPrice > 0 ? "$" + engine::FormatNumber(item.listPrice, "n2") : std::to_string(item.gold);
     item.AdditionalValue = entry.value("hours", entry.value("days", 0));
     return item;
 }

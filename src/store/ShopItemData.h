@@ -38,6 +38,8 @@ struct ShopItemData {
     int gold = 0;
     /// The hours of a make-it-rain booster, or the days of a subscription.
     int AdditionalValue = 0;
+    /// What a product is meant to cost, in dollars. The purchasing service has the last word.
+    double listPrice = 0;
 
     void ChangeGold(int newGold) {
         gold = newGold;

@@ -6,6 +6,8 @@
 #include "engine/Time.h"
 #include "engine/io/Settings.h"
 #include "rewards/deeds/AchievementsManager.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "ui/popups/PopUpManager.h"
 
 namespace game {
@@ -42,25 +44,25 @@ void ShopManager::UseUpGold(int amount) {
         engine::LogError("Removed {} to the final {} in version {}", amount, currentGold, engine::Setting("version"));
     }
     showBalance(currentGold);
-    // WIRE(AnalyticsController): AnalyticsController::Instance().GoldSpent(totalSpentGold);
-    // WIRE(AnalyticsManager): AnalyticsManager::Instance().LogEvent("spend_virtual_currency", "gold", amount);
+    AnalyticsController::Instance().GoldSpent(totalSpentGold);
+    AnalyticsManager::Instance().LogEvent("spend_virtual_currency", "gold", amount);
 }
 
 void ShopManager::GrantFreeGold(int amount) {
     addGold(amount);
     GetAchievement(AchievementIds::Treasury_Manager).AddToProgress(amount);
-    // WIRE(AnalyticsManager): AnalyticsManager::Instance().LogEvent("earn_virtual_currency", "gold", amount);
+    AnalyticsManager::Instance().LogEvent("earn_virtual_currency", "gold", amount);
 }
 
 void ShopManager::BoughtGold(int amount) {
     addGold(amount);
     totalBoughtGold = Sum(totalBoughtGold, amount);
-    // WIRE(AnalyticsController): AnalyticsController::Instance().GoldBought(totalBoughtGold);
+    AnalyticsController::Instance().GoldBought(totalBoughtGold);
     GoldBoughtEvent.Raise();
 }
 
 void ShopManager::addGold(int amount) {
-    // WIRE(AnalyticsManager): AnalyticsManager::Instance().LogEvent("gold_from_anywhere", "goldEarned", amount);
+    AnalyticsManager::Instance().LogEvent("gold_from_anywhere", "goldEarned", amount);
     newGoldText.SetActive(true);
     newGoldUpdateTs = engine::Now() + COUNT_UP_DELAY;
     if (newGoldGained <= 0) oldGold = static_cast<float>(currentGold);
@@ -85,6 +87,11 @@ void ShopManager::OnUpdate() {
     }
     showGain();
     showBalance(finished ? currentGold : engine::Saturate<int>(oldGold));
+}
+
+void ShopManager::showBalance(int gold) {
+    shownGold = gold;
+    canvasGoldText.SetText(std::to_string(gold));
 }
 
 void ShopManager::showGain() {

@@ -13,6 +13,8 @@ public:
     ShopManager();
 
     int CurrentGold() const { return currentGold; }
+    /// What the plate reads, which lags behind during a count-up.
+    int ShownGold() const { return shownGold; }
     int TotalBoughtGold() const { return totalBoughtGold; }
     int TotalSpentGold() const { return totalSpentGold; }
 
@@ -51,13 +53,14 @@ protected:
 private:
     void addGold(int amount);
     void showGain();
-    void showBalance(int gold) { canvasGoldText.SetText(std::to_string(gold)); }
+    void showBalance(int gold);
 
     engine::Button& openBtn = Add<engine::Button>("Open", [this] { OpenShop(); });
     Label& canvasGoldText = Add<Label>("Gold");
     Label& newGoldText = AddHidden<Label>("Gain");
 
     int currentGold = 0;
+    int shownGold = 0;
     int totalBoughtGold = 0;
     int totalSpentGold = 0;
 

@@ -4,6 +4,8 @@
 namespace game::Subscription {
 
 bool IsRunning();
+/// A day that has begun counts.
+int DaysLeft();
 /// From its end, or from now if that has passed.
 void Extend(int days);
 

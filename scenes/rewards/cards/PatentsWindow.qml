@@ -8,11 +8,12 @@ WindowFrame {
         Row {
             spacing: 7
 
-            TabButton { name: "Here"; width: 162 }
-            TabButton { name: "Elsewhere"; width: 162 }
-            TabButton { name: "Triples"; width: 162 }
+            TabButton { name: "Here"; width: 142 }
+            TabButton { name: "Elsewhere"; width: 142 }
+            TabButton { name: "Triples"; width: 142 }
         }
     }
+    IconButton { name: "Counter"; icon: "icons/shop"; tone: Theme.go; width: 52; height: 52; anchors.right: parent.right }
     BusinessPage { name: "Here" }
     BusinessPage { name: "Elsewhere" }
     Group {

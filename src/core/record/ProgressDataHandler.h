@@ -114,6 +114,8 @@ struct ProgressDataHandler {
     std::array<int, 23> inAppBought{};
     OrderedMap<EventModeProgressData> eventModeProgressData{{DEFAULT_EVENT_MODE, {}}};
     std::vector<std::string> eventRewardsCollected;
+    /// The latest store orders whose goods this record holds, lest one be granted twice.
+    std::vector<std::string> grantedOrders;
 };
 
 }  // namespace game

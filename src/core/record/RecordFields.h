@@ -139,6 +139,8 @@ void ForEachField(Record& record, Visit&& visit) {
     FIELD(inAppBought);
     FIELD(eventModeProgressData);
     FIELD(eventRewardsCollected);
+    // Not written until there is a purchase.
+    if (!std::is_const_v<Record> || !record.grantedOrders.empty()) FIELD(grantedOrders);
 }
 
 #undef FIELD

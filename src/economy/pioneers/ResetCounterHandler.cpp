@@ -6,6 +6,7 @@
 #include "economy/businesses/BusinessesManager.h"
 #include "economy/pioneers/PioneersManager.h"
 #include "economy/pioneers/PioneersWindow.h"
+#include "store/shop/IAPAdToGold.h"
 
 namespace game {
 namespace {
@@ -43,7 +44,7 @@ void ResetCounterHandler::OnUpdate() {
     lastCalculation = now;
 
     CloudSync::Instance().CheckUserLastSave();
-    // WIRE(IAPManager): CheckLastAdNotification()
+    IAPAdToGold::CheckLastAdNotification();
     if (GameManager::Instance().IsDefaultMode()) estimate();
 }
 

@@ -1,7 +1,7 @@
 #include "rewards/boosters/MakeItRainBoosterManager.h"
 
 #include "core/InfiniteNumber.h"
-#include "economy/businesses/BusinessesManager.h"
+#include "store/GoldBoosters.h"
 #include "store/ShopCatalogue.h"
 #include "store/ShopManager.h"
 #include "ui/popups/PopUpManager.h"
@@ -25,8 +25,7 @@ ShopItemData offerOn(Terms terms) {
 }
 
 double cashOf(const ShopItemData& offer) {
-    // WIRE(GoldBoosters): GetMakeItRainProfit(offer.AdditionalValue)
-    return offer.AdditionalValue * 0.0;
+    return GoldBoosters::GetMakeItRainProfit(offer.AdditionalValue);
 }
 
 }  // namespace
@@ -42,7 +41,7 @@ void MakeItRainBoosterHandler::UpdateProfitUI() {
 
 MakeItRainBoosterManager::MakeItRainBoosterManager() {
     SetLayout("rewards/MakeItRainButton");
-    Add<engine::Button>("Open", [this] { window.Show(); });
+    Add<engine::Button>("Open", [this] { ShowOffers(); });
     window.Add<Label>("Title", "iap_makeitrain_title");
     window.Add<Label>("Description", "makeitrain_description");
     window.ShowWindowEvent.Subscribe(*this, &MakeItRainBoosterManager::UpdateHandlersProfitUI);
@@ -58,18 +57,15 @@ void MakeItRainBoosterManager::UpdateHandlersProfitUI() {
 }
 
 void MakeItRainBoosterManager::ShowBuyBoosterPopUp(const ShopItemData& item) {
-    // WIRE(GoldBoosters): SetMakeItRainProfitTemp(item), and GetBoosterBuyDescription(item) as the description
+    GoldBoosters::Instance().SetMakeItRainProfitTemp(item);
     PopUpManager::Instance().ShowImageBuyPopUp(item, Guard([this, item] { BuyBoost(item); }), GetText(item.title),
-                                               GetText(item.description), true);
+                                               GoldBoosters::GetBoosterBuyDescription(item), true);
 }
 
 void MakeItRainBoosterManager::BuyBoost(const ShopItemData& item) {
-    PopUpManager& popUps = PopUpManager::Instance();
-    popUps.CloseImgBuyPopUp();
-    if (!BusinessesManager::Instance().HasAnyManager() || cashOf(item) <= 0) {
-        popUps.ShowPopUp(GetText("iap_makeitrain_noprofit_title"), GetText("iap_makeitrain_noprofit_description"));
-        popUps.MakeOkBox();
-    } else if (ShopManager::Instance().CurrentGold() < item.gold) {
+    PopUpManager::Instance().CloseImgBuyPopUp();
+    if (!GoldBoosters::RequireProfit(item)) return;
+    if (ShopManager::Instance().CurrentGold() < item.gold) {
         ShopManager::Instance().OfferShop(Guard([this] { window.Hide(); }), "family_remove_errorgold_title",
                                           "family_remove_errorgold_description");
     } else {

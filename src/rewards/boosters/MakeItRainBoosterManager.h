@@ -23,6 +23,7 @@ class MakeItRainBoosterManager : public engine::Component, public engine::Single
 public:
     MakeItRainBoosterManager();
 
+    void ShowOffers() { window.Show(); }
     /// The businesses' profits have changed.
     void UpdateHandlersProfitUI();
 

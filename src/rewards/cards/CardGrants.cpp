@@ -11,6 +11,7 @@
 #include "rewards/cards/CardsManager.h"
 #include "rewards/cards/EarnedCardsShowcaseManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "store/IAPManager.h"
 #include "store/ShopManager.h"
 
 namespace game {
@@ -118,7 +119,7 @@ void CardGrants::calculateBoughtBoosters() {
     std::ranges::copy(CardsAdManager::Instance().SoldOutUpgrades(), std::back_inserter(soldOut));
     if (GameManager::Instance().ModeData().CardsResetEarnedBooster > 0)
         soldOut.emplace_back(CardUpgrades::EXTRA_RESET_CARD);
-    // WIRE(IAPManager): IAPManager::Instance().UpdateBoughtBoosters(soldOut);
+    IAPManager::Instance().UpdateBoughtBoosters(soldOut);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "rewards/cards/CardGrants.h"
 #include "rewards/cards/EarnedCardsShowcaseManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "store/GoldBoosters.h"
 #include "store/ShopManager.h"
 #include "store/dancer/AdsPanelHandler.h"
 #include "ui/audio/Sounds.h"
@@ -40,8 +41,7 @@ void PayDailyReward(const DailyCheckInReward& reward) {
     switch (reward.reward) {
         case RewardType::Cards: return payCards(reward);
         case RewardType::Gold: return payGold(whole);
-        case RewardType::Cash:
-            return MoneyHandler::Instance().AddCash(0);  // WIRE(GoldBoosters): GetMakeItRainProfit(whole)
+        case RewardType::Cash: return MoneyHandler::Instance().AddCash(GoldBoosters::GetMakeItRainProfit(whole));
         case RewardType::Piano: return ProfitBoosterHandler::Instance().ActivateBooster(whole * 3600, true);
         case RewardType::Dancer: return AdsPanelHandler::Instance().AddBonusTicks(whole * engine::TICKS_PER_HOUR);
     }

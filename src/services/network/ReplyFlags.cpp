@@ -8,6 +8,7 @@
 #include "rewards/deeds/AchievementsManager.h"
 #include "services/network/ServerPrefs.h"
 #include "store/ShopManager.h"
+#include "store/offers/DiscountOffer.h"
 
 namespace game {
 namespace {
@@ -46,13 +47,12 @@ int bundleVersion(const Json& serverVersion) {
 }
 
 void announceOffer(const Period& period) {
-    // WIRE(IAPManager): tempDiscount = true, tempDiscountTime = period.start, tempDiscountTimeEnd = period.end
+    DiscountOffer::Instance().SetWindow(period.start, period.end);
     if (!period.IsNow()) return;
-    // WIRE(DiscountOfferHandler): SetEndOfferTs(period.end)
     const std::string key = fmt::format("{}{}", period.start, period.end);
     if (Prefs().GetString(prefs::LAST_DISCOUNT_START_END) == key) return;
     Prefs().SetString(prefs::LAST_DISCOUNT_START_END, key);
-    // WIRE(DiscountOfferHandler): UpdateAndOpenDiscountPopUp()
+    DiscountOffer::Instance().OpenDiscountPopUp();
 }
 
 void applyOffer(const Json& reply) {

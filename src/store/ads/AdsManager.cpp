@@ -6,6 +6,7 @@
 #include "store/ads/PlaceholderAdverts.h"
 #include "store/ads/PrimaryAdNetworkFramework.h"
 #include "store/ads/SecondaryAdNetworkFramework.h"
+#include "ui/audio/AudioController.h"
 #include "ui/windows/LoadingOverlay.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ void AdsManager::finish(const engine::Event<>& event, engine::Action Callbacks::
     const Callbacks due = std::exchange(callbacks, {});
     event.Raise();
     if (due.*outcome) (due.*outcome)();
-    // WIRE(AudioController): TemporaryUnmute()
+    if (AudioController* audio = AudioController::TryInstance()) audio->TemporaryUnmute();
 }
 
 void AdsManager::showOverlay() {

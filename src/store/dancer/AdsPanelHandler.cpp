@@ -1,7 +1,10 @@
 #include "store/dancer/AdsPanelHandler.h"
 
+#include "core/GameManager.h"
 #include "core/Relays.h"
 #include "engine/Time.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/notifications/NotificationHandler.h"
 #include "store/ShopManager.h"
 #include "store/Subscription.h"
 #include "store/ads/AdsManager.h"
@@ -87,7 +90,8 @@ void AdsPanelHandler::ShowAd() {
 void AdsPanelHandler::BuyBonus() {
     ShopManager& wallet = ShopManager::Instance();
     if (wallet.CurrentGold() < GOLD_COST) return wallet.OfferShop([this] { popUp.Hide(); });
-    // WIRE(AnalyticsManager): prefix + "gold_spend_for_boosters", "goldSpent", GOLD_COST
+    AnalyticsManager::Instance().LogEvent(GameManager::Instance().WithModePrefix("gold_spend_for_boosters"),
+                                          "goldSpent", GOLD_COST);
     wallet.UseUpGold(GOLD_COST);
     onAdWatched();
 }
@@ -98,7 +102,7 @@ void AdsPanelHandler::onAdWatched() {
     const bool giftIsRunning = data.BonusExpirationTs >= now;
     // The cap limits what a step adds. It never takes away what the player holds.
     SetAdExprirationTimestamp(giftIsRunning ? held + STEP : std::max(held, std::min(held + STEP, now + CAP)));
-    // WIRE(AnalyticsManager): prefix + "lulu_x" + adBonus
+    AnalyticsManager::Instance().LogEvent(GameManager::Instance().WithModePrefix("lulu_x" + std::to_string(adBonus)));
     changeActiveState(true);
 }
 
@@ -139,7 +143,11 @@ void AdsPanelHandler::updateButtons() {
 
 void AdsPanelHandler::scheduleNotification() const {
     if (!instanceInitialised || timeLeft() <= 0) return;
-    // WIRE(LocalNotifications): id 2 after timeLeft(), "notifications_lulu", when switch 1 is on and in the main game
+    const GameManager& game = GameManager::Instance();
+    if (!game.IsDefaultMode() || !game.progressData.notificationsEnabled[ProgressDataHandler::AdBonusSwitch]) return;
+    NotificationHandler::ScheduleNotification(engine::Saturate<int>(engine::ToSeconds(timeLeft())),
+                                              NotificationHandler::Title("Dustvale "), GetText("notifications_lulu"),
+                                              NotificationHandler::ADVERT_BONUS_ID);
 }
 
 }  // namespace game

@@ -2,11 +2,13 @@
 
 #include "core/GameManager.h"
 #include "engine/Random.h"
+#include "rewards/boosters/MakeItRainBoosterManager.h"
 
 namespace game {
 namespace {
 
 constexpr const char* IDLE = "playIdle";
+constexpr engine::Vec2 OFF_STAGE{120, 0};
 constexpr float SHORTEST_REST = 4;
 constexpr float LONGEST_REST = 9;
 
@@ -15,6 +17,9 @@ constexpr float LONGEST_REST = 9;
 DancerStage::DancerStage(engine::Action showPopUp) {
     SetLayout("store/Dancer");
     ShowPopUpBtn.SetAction(std::move(showPopUp));
+    MakeItRainShortcuts.SetAction([] { MakeItRainBoosterManager::Instance().ShowOffers(); });
+    MakeItRainShortcuts.SetOffset(OFF_STAGE);
+    MakeItRainShortcuts.SetInteractable(false);
     Init();
 }
 
@@ -50,10 +55,10 @@ void DancerStage::setShown(bool shown, bool bonusActive) {
 }
 
 void DancerStage::slideShortcuts(bool aside) {
-    if (!MakeItRainShortcuts) return;
-    engine::Node& strip = *MakeItRainShortcuts;
-    strip.CancelTweens();
-    strip.TweenOffset({aside ? strip.Bounds().width : 0, 0}, aside ? 0.25f : 2.1f).SetEase(engine::Ease::InOutBack);
+    MakeItRainShortcuts.SetInteractable(!aside);
+    MakeItRainShortcuts.CancelTweens();
+    MakeItRainShortcuts.TweenOffset(aside ? OFF_STAGE : engine::Vec2(), aside ? 0.25f : 2.1f)
+        .SetEase(engine::Ease::InOutBack);
 }
 
 void DancerStage::scheduleIdle() {
@@ -71,7 +76,7 @@ void DancerStage::SetMultipliers(int current, int next) {
 }
 
 void DancerStage::SetTimeLeft(const std::string& text, float share) {
-    TimeFrameText.SetText(text);  // WIRE(TranslationManager): Persian digits
+    TimeFrameText.SetText(text);
     timeCooldownFrame.SetValue(share);
 }
 

@@ -22,7 +22,7 @@ public:
     engine::Image& girl = ShowPopUpBtn.Add<engine::Image>("Girl");
     engine::Image& girlKicking = ShowPopUpBtn.Add<engine::Image>("GirlKicking");
     engine::Node& ActiveBonusFrame = AddHidden("Frame");
-    engine::Handle<engine::Node> MakeItRainShortcuts;
+    engine::Button& MakeItRainShortcuts = Add<engine::Button>("Rain");
 
 private:
     void setShown(bool shown, bool bonusActive);

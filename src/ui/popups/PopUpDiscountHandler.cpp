@@ -1,6 +1,7 @@
 #include "ui/popups/PopUpDiscountHandler.h"
 
 #include "engine/io/Preferences.h"
+#include "store/ShopManager.h"
 
 namespace game {
 namespace {
@@ -30,7 +31,7 @@ void PopUpDiscountHandler::UpdateOfferImage() {
 
 void PopUpDiscountHandler::openShop() {
     Hide();
-    // WIRE(ShopManager): open the shop at its gold tab
+    ShopManager::Instance().OpenShop();
 }
 
 }  // namespace game

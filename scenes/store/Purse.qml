@@ -1,0 +1,12 @@
+import QtQuick
+import kit
+
+Group {
+    name: "Purse"
+    implicitWidth: 150
+    implicitHeight: 52
+
+    Plate { anchors.fill: parent; tone: Theme.groove; lip: 0 }
+    Art { art: "icons/gold"; x: 8; anchors.verticalCenter: parent.verticalCenter; width: 32 }
+    Label { name: "Gold"; outlined: true; color: Theme.gold; anchors { fill: parent; leftMargin: 42; rightMargin: 8 } }
+}
