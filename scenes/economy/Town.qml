@@ -6,6 +6,7 @@ Item {
     id: town
 
     Slot { name: "/Background"; anchors.fill: parent }
+    Slot { name: "/Skin"; width: town.width }
 
     Pressable {
         name: "Place"

@@ -10,6 +10,8 @@ Item {
     property alias pictureHeight: illustration.height
     property alias panelWidth: panel.width
     property alias yesIcon: yes.icon
+    // Shows "No" as the cross in the corner, which leaves "Yes" alone in the middle.
+    property bool noIsCross: false
     // For sizing what is put inside.
     readonly property alias innerWidth: column.width
 
@@ -44,12 +46,16 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: Theme.margin
 
-                    ActionButton { name: "No"; optional: true; tone: Theme.alert; width: (column.width - Theme.margin) / 2 }
+                    Repeater {
+                        model: frame.noIsCross ? 0 : 1
+
+                        ActionButton { name: "No"; optional: true; tone: Theme.alert; width: (column.width - Theme.margin) / 2 }
+                    }
                     ActionButton { id: yes; name: "Yes"; optional: true; width: (column.width - Theme.margin) / 2 }
                 }
             }
             TitleBoard { id: title; y: -38; anchors.horizontalCenter: parent.horizontalCenter }
-            CloseButton { x: parent.width - width + 14; y: -18 }
+            CloseButton { name: frame.noIsCross ? "No" : "Close"; x: parent.width - width + 14; y: -18 }
         }
     ]
 }

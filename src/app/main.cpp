@@ -3,6 +3,7 @@
 #include "platform/qt/FrameLoop.h"
 #include "platform/qt/QtHttp.h"
 #include "platform/qt/QtShell.h"
+#include "platform/qt/Speakers.h"
 #include "platform/system/FileLog.h"
 #include "platform/system/Installation.h"
 #include "platform/system/SystemClock.h"
@@ -41,6 +42,7 @@ void play(const std::filesystem::path& dataFolder, const std::string& serverOrig
     platform::Stage stage(installed.resources, installed.resources.Root() / "scenes");
     platform::QtShell shell(stage);
     const std::unique_ptr<engine::Http> http = connect(installed, clock);
+    platform::Speakers speakers(installed.resources.Root());
 
     engine::App app({.clock = clock,
                      .log = log,
@@ -50,7 +52,8 @@ void play(const std::filesystem::path& dataFolder, const std::string& serverOrig
                      .preferences = installed.preferences,
                      .http = *http,
                      .shell = shell,
-                     .randomSeed = std::random_device()()});
+                     .randomSeed = std::random_device()(),
+                     .audio = &speakers});
     game::StartGame();
     platform::FrameLoop loop(app, stage);
     loop.whilePaused = [] { game::LocalNotifications::Instance().ShowDue(); };

@@ -40,12 +40,15 @@
 #include "ui/audio/AudioController.h"
 #include "ui/audio/GameManagerSoundHandler.h"
 #include "ui/audio/MusicControl.h"
+#include "ui/audio/PurchasesSfxController.h"
 #include "ui/popups/ExitPopUpHandler.h"
 #include "ui/popups/PopUpManager.h"
 #include "ui/popups/StorageNotices.h"
+#include "ui/skins/DVS_SkinApplic_Manager.h"
 #include "ui/widgets/BackgroundHandler.h"
 #include "ui/widgets/CashMachine.h"
 #include "ui/widgets/CursorHandler.h"
+#include "ui/widgets/MagicCashButtonHandler.h"
 
 namespace game {
 
@@ -118,6 +121,9 @@ void BuildMainScene(engine::Node& scene) {
 
     // What reacts to the loaded game.
     scene.Add<MusicControl>("Music");
+    scene.Add<PurchasesSfxController>("PurchaseSounds");
+    scene.Add<DVS_SkinApplic_Manager>("Skin");
+    scene.AddHidden<MagicCashButtonHandler>("MagicCash");
     scene.Add<StorageNotices>("StorageNotices");
 }
 

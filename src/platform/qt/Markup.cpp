@@ -24,16 +24,25 @@ QString styledTag(const QRegularExpressionMatch& tag) {
     return tag.hasCaptured("plain") ? tag.captured() : "</font>";
 }
 
-QString styledLine(const QString& line) {
+/// Qt mirrors the brackets of a text that it draws from the right, and the game has done so already.
+QString escaped(QString words, const engine::Text& text) {
+    if (text.Style().rightToLeft) {
+        for (QChar& character : words) character = character.mirroredChar();
+    }
+    return words.toHtmlEscaped();
+}
+
+QString styledLine(const QString& line, const engine::Text& text) {
+    if (text.IsLiteral()) return escaped(line, text);
     static const QRegularExpression TAG(
         R"(<(?:(?<plain>/?[biu])|color=(?<color>#[0-9a-fA-F]{6}|[a-z]+)(?:[0-9a-fA-F]{2})?|size=(?<size>\d{1,3})%|/color|/size)>)");
     QString styled;
     qsizetype done = 0;
     for (const QRegularExpressionMatch& tag : TAG.globalMatch(line)) {
-        styled += line.mid(done, tag.capturedStart() - done).toHtmlEscaped() + styledTag(tag);
+        styled += escaped(line.mid(done, tag.capturedStart() - done), text) + styledTag(tag);
         done = tag.capturedEnd();
     }
-    return styled + line.mid(done).toHtmlEscaped();
+    return styled + escaped(line.mid(done), text);
 }
 
 bool hasRightToLeftLetters(const QString& text) {
@@ -46,7 +55,7 @@ bool hasRightToLeftLetters(const QString& text) {
 }  // namespace
 
 bool NeedsStyling(const engine::Text& text) {
-    if (text.IsLiteral()) return false;
+    if (text.IsLiteral()) return text.Style().rightToLeft;
     const auto isSpecial = [](unsigned char byte) {
         // The lead bytes of the Arabic block and of its presentation forms.
         return byte == '<' || (byte >= 0xd8 && byte <= 0xdf) || byte == 0xef;
@@ -62,7 +71,8 @@ QString ToStyledText(const engine::Text& text) {
     const bool overridden = text.Style().rightToLeft || hasRightToLeftLetters(whole);
     const QChar direction = text.Style().rightToLeft ? RIGHT_TO_LEFT_OVERRIDE : LEFT_TO_RIGHT_OVERRIDE;
     QStringList lines = whole.split('\n');
-    for (QString& line : lines) line = overridden ? direction + styledLine(line) + END_OF_OVERRIDE : styledLine(line);
+    for (QString& line : lines)
+        line = overridden ? direction + styledLine(line, text) + END_OF_OVERRIDE : styledLine(line, text);
     return lines.join("<br>");
 }
 

@@ -22,7 +22,7 @@ private:
 /// A pop-up built round a picture. It has one worded button, and its no is the cross in the corner.
 class PicturePopUp : public PopUpHandler {
 public:
-    explicit PicturePopUp(std::string layout) : PopUpHandler(std::move(layout)) {}
+    explicit PicturePopUp(std::string layout) : PopUpHandler(std::move(layout)) { noBtn.label.SetActive(false); }
 
     using PopUpHandler::UpdatePopUpInfo;
     void UpdatePopUpInfo(engine::Action, engine::Action, std::string) override;

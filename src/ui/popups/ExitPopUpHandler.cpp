@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/io/Shell.h"
+#include "services/network/NetworkRequests.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,8 @@ ExitPopUpHandler::ExitPopUpHandler() : SimplePopUpHandler("ui/ExitPopUp") {
 }
 
 void ExitPopUpHandler::GetOtherGames() {
-    // WIRE(PlayerRequests): GetOtherGames(Guard([this](const engine::Json& reply) { UpdateGames(reply); }));
+    NetworkRequests::Instance().RequestsPlayer.GetOtherGames(
+        Guard([this](const engine::Json& reply) { UpdateGames(reply); }));
 }
 
 void ExitPopUpHandler::UpdateGames(const engine::Json& reply) {
@@ -45,11 +47,10 @@ void ExitPopUpHandler::UpdateGames(const engine::Json& reply) {
     receivedGames = true;
 }
 
-void ExitPopUpHandler::addGame(const std::string& title, [[maybe_unused]] const std::string& imageUrl,
-                               const std::string& link) {
+void ExitPopUpHandler::addGame(const std::string& title, const std::string& imageUrl, const std::string& link) {
     TextButton& slot = games.Append("", [link] { engine::Desktop().OpenUrl(link); });
     slot.label.SetLiteral(title);
-    // WIRE(ImageDownloader): load imageUrl into slot
+    imgDownloader.LoadImage(imageUrl, slot);
 }
 
 }  // namespace game

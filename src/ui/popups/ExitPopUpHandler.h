@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/JsonFwd.h"
+#include "services/content/ImageDownloader.h"
 #include "ui/popups/SimplePopUpHandler.h"
 #include "ui/widgets/TextButton.h"
 
@@ -23,6 +24,7 @@ public:
 private:
     void addGame(const std::string& title, const std::string& imageUrl, const std::string& link);
 
+    ImageDownloader& imgDownloader = Add<ImageDownloader>("Images");
     engine::List<TextButton>& games = Add<engine::List<TextButton>>("Games");
 };
 

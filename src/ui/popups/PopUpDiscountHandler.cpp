@@ -1,6 +1,9 @@
 #include "ui/popups/PopUpDiscountHandler.h"
 
+#include "engine/Log.h"
 #include "engine/io/Preferences.h"
+#include "engine/io/Settings.h"
+#include "services/content/ContentBundles.h"
 #include "store/ShopManager.h"
 
 namespace game {
@@ -9,8 +12,9 @@ namespace {
 constexpr int DISCOUNT_WITH_OWN_PICTURE = 1;
 
 engine::Sprite downloadedOffer() {
-    // WIRE(Bundles): "OfferGo" from the "offer" bundle
-    return {};
+    engine::Sprite picture = ContentBundles::Instance().AssetBundleOfferHandler.LoadSprite("OfferGo.svg");
+    if (!picture) engine::LogWarning("Error loading the offer's picture at version {}", engine::Setting("version"));
+    return picture;
 }
 
 }  // namespace

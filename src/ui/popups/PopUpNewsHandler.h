@@ -4,11 +4,10 @@
 
 namespace game {
 
-/// A piece of news, as a poster. Its layouts are the picture above the words, the picture beneath
-/// them, and the picture alone.
+/// A piece of news, as a poster. Its layouts are the picture above the words, and beneath them.
 class PopUpNewsHandler : public PicturePopUp {
 public:
-    static constexpr int LAYOUTS = 3;
+    static constexpr int LAYOUTS = 2;
 
     PopUpNewsHandler() : PicturePopUp("ui/NewsPopUp") {}
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// The font and line spacing of a language. With `isBestFit`, also the smaller size that it needs in a tight place.
+/// The font of a language. With `isBestFit`, also the smaller size that it needs in a tight place.
 engine::TextStyle StyleOfLanguage(std::string_view code, bool isBestFit = false);
 
 }  // namespace game

@@ -35,8 +35,8 @@ protected:
 private:
     void onPointerDown(engine::Vec2 at);
 
-    EffectPool& taps = Add<EffectPool>("Taps", 6, 0.3f);
-    EffectPool& particleMoney = Add<EffectPool>("Coins", 6, 0.7f);
+    EffectPool& taps = Add<EffectPool>("Taps", 6, 0.6f);
+    EffectPool& particleMoney = Add<EffectPool>("Coins", 6, 0.6f);
     engine::Vec2 pointer;
     /// Apart from the game's own, so that tapping about changes nobody's luck.
     engine::Random chance{1};

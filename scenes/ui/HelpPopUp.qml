@@ -1,0 +1,4 @@
+import QtQuick
+import kit
+
+PopUpFrame { picture: "icons/help"; pictureHeight: 64 }

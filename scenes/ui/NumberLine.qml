@@ -1,0 +1,38 @@
+import QtQuick
+import kit
+
+// One wheel of the cash plate. The digits of its "Strip" stand 100 units apart.
+Group {
+    id: wheel
+    width: 31
+    height: 58
+
+    Rectangle { anchors.fill: parent; radius: 5; color: "white"; border { color: Theme.sand; width: 2 } }
+    Item {
+        anchors { fill: parent; topMargin: 2; bottomMargin: 2 }
+        clip: true
+
+        Group {
+            id: strip
+            name: "Strip"
+            readonly property string digits: node.text.replace(/[\u202c\u202d]/g, "")
+
+            Repeater {
+                model: 10
+
+                Text {
+                    required property int index
+
+                    y: 100 * index - 2
+                    width: wheel.width
+                    height: wheel.height
+                    text: strip.digits.charAt(index)
+                    color: Theme.cash
+                    font { family: strip.node.font || Theme.font; bold: true; pixelSize: Theme.hugeText }
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+    }
+}

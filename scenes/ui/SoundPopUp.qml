@@ -1,0 +1,4 @@
+import QtQuick
+import kit
+
+PopUpFrame { picture: "characters/piano-playing"; pictureHeight: 160 }

@@ -1,0 +1,25 @@
+#include "ui/audio/PurchasesSfxController.h"
+
+#include "core/MoneyHandler.h"
+#include "economy/outlaws/OutlawsManager.h"
+#include "economy/upgrades/UpgradesManager.h"
+#include "ui/audio/Sounds.h"
+
+namespace game {
+
+template <class... Arguments>
+void PurchasesSfxController::playOn(engine::Event<Arguments...>& bought, const char* effect) {
+    bought.Subscribe(*this, [effect](Arguments...) {
+        // Installing a record buys everything over again, and must do so quietly.
+        if (MoneyHandler::Instance().CanSpend) PlaySound(effect);
+    });
+}
+
+void PurchasesSfxController::OnCreate() {
+    playOn(UpgradesManager::Instance().CashUpgradeBoughtEvent, "purchase");
+    playOn(UpgradesManager::Instance().InvestorUpgradeBoughtEvent, "purchase");
+    playOn(OutlawsManager::Instance().BoughtOutlawEvent, "hire");
+    // WIRE(IAPManager): playOn(IAPManager::Instance().BoughtSomething, "purchase");
+}
+
+}  // namespace game
