@@ -6,6 +6,8 @@ Item {
     readonly property real signBottom: sign.y + sign.height
 
     Art { art: "backgrounds/era-0"; anchors.fill: parent; fillMode: Image.PreserveAspectCrop }
+    // A holiday's own.
+    Picture { name: "Background"; optional: true; anchors.fill: parent; fillMode: Image.PreserveAspectCrop }
     Art {
         id: sign
         readonly property real unit: width / 300

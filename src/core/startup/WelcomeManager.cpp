@@ -7,6 +7,7 @@
 #include "engine/io/Settings.h"
 #include "services/accounts/SocialManager.h"
 #include "services/content/ContentBundles.h"
+#include "ui/skins/DVS_SkinApplic_Manager.h"
 
 #include <fmt/format.h>
 
@@ -62,6 +63,7 @@ WelcomeManager::WelcomeManager() {
 }
 
 void WelcomeManager::OnCreate() {
+    DVS_SkinApplic_Manager::DressLoadingScreen(Add<engine::Image>("Background"));
     clearBundlesOfOtherVersion();
     init();
     SocialManager::Instance().Connect();

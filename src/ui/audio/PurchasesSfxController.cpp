@@ -3,6 +3,7 @@
 #include "core/MoneyHandler.h"
 #include "economy/outlaws/OutlawsManager.h"
 #include "economy/upgrades/UpgradesManager.h"
+#include "store/IAPManager.h"
 #include "ui/audio/Sounds.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void PurchasesSfxController::OnCreate() {
     playOn(UpgradesManager::Instance().CashUpgradeBoughtEvent, "purchase");
     playOn(UpgradesManager::Instance().InvestorUpgradeBoughtEvent, "purchase");
     playOn(OutlawsManager::Instance().BoughtOutlawEvent, "hire");
-    // WIRE(IAPManager): playOn(IAPManager::Instance().BoughtSomething, "purchase");
+    playOn(IAPManager::Instance().BoughtSomething, "purchase");
 }
 
 }  // namespace game
