@@ -1,6 +1,15 @@
 #include "core/GameManager.h"
 
+#include "core/GameProgressStatics.h"
 #include "core/ManagerBase.h"
+#include "core/QuitQuestion.h"
+#include "core/TermsPopUp.h"
+#include "core/offline/Absences.h"
+#include "economy/businesses/BusinessesManager.h"
+#include "rewards/boosters/ProfitBoosterHandler.h"
+#include "store/ads/AdsManager.h"
+#include "store/dancer/AdsPanelHandler.h"
+#include "ui/audio/GameManagerSoundHandler.h"
 #include "core/Relays.h"
 #include "core/moves/EventMoves.h"
 #include "core/moves/TownMoves.h"
@@ -10,7 +19,6 @@
 #include "engine/Scenes.h"
 #include "ui/popups/PopUpManager.h"
 
-// WIRE(core): core is writing the bodies of everything under src/core, and wires every call that they make.
 namespace game {
 namespace {
 
@@ -27,17 +35,49 @@ GameManager::GameManager() {
     Add<LocalSaves>("Saves");
     Add<CloudSync>("Cloud");
     Add<RecordInstaller>("Installer");
+    Add<Absences>("Absences");
     Add<TownMoves>("Moves");
     Add<EventMoves>("EventMoves");
     Add<Relays>("Relays");
+    Add<TermsPopUp>("Terms");
+    Add<QuitQuestion>("Quit");
 }
 
 void GameManager::OnCreate() {
+    ProfitBoosterHandler::Instance().Init();
     findManagers(engine::SceneRoot(), managers);
     for (ManagerBase* manager : managers) manager->Initialise();
+    // WIRE(AttributionCallbacks): progressData.UpgradeTypeIndex = MathTypeIndex when it is 0 to 2
+    setUpFirstArea();
+
+    AdsPanelHandler::Instance().Init();
+    AdsPanelHandler::Instance().LateInit();
+    Relays::Instance().addListeners();
+}
+
+void GameManager::setUpFirstArea() {
+    const BusinessesManager& businesses = BusinessesManager::Instance();
+    GameProgressStatics& statics = GameProgressStatics::Instance();
+    statics.UpgradeTypeIndex = 0;
+    statics.ChangeAreaData(0, businesses.GetAreaBusinessIds(0));
+    statics.BusinessesNames = businesses.GetAllBusinessNames();
+    statics.AllAreaBusinesses = businesses.GetBusinessToAllAreas();
 }
 
 void GameManager::OnStart() {
+    Relays& relays = Relays::Instance();
+    relays.onInvestorEffectivenessChanged();
+    relays.updateUnlockables();
+    LocalSaves::Instance().LoadGame();
+
+    BusinessesManager::Instance().updateBeltUI(false);
+    // WIRE(ScoreHandler): CurrentRank = progressData.userRank
+    if (!progressData.clickedTermsPopUp) TermsPopUp::Instance().Show();
+    GameManagerSoundHandler::Instance().ShowInitialVolumePopUp();
+    relays.reportEarnedTrophies();
+    // WIRE(IAPManager): lastAdsWatched = adToGoldTotalAdsWatched; the shop's badge when CanWatchAd and now >= adToGoldCooldownTS
+    QuitQuestion::Instance().GetOtherGames();
+    // WIRE(RanksManager): CheckOpenWeeklyPopUp()
     gameStartTime = engine::Now();
 }
 
@@ -55,6 +95,7 @@ void GameManager::saveToCloud(bool force) {
 
 void GameManager::closePopUp() {
     PopUpManager::Instance().ClosePopUp();
+    GameManagerSoundHandler::Instance().ClosedPopUps();
 }
 
 }  // namespace game

@@ -58,6 +58,8 @@ protected:
     void OnStart() override;
 
 private:
+    void setUpFirstArea();
+
     std::vector<ManagerBase*> managers;
 };
 

@@ -1,17 +1,64 @@
 #include "core/MoneyHandler.h"
 
+#include "economy/businesses/BusinessesManager.h"
+#include "economy/outlaws/OutlawsManager.h"
+#include "economy/pioneers/PioneersManager.h"
+#include "economy/upgrades/UpgradesManager.h"
+#include "engine/Log.h"
 #include "engine/Maths.h"
+#include "ui/widgets/CashMachine.h"
+#include "ui/widgets/CursorHandler.h"
 
 namespace game {
 
 using engine::Finite;
 
+namespace {
+
+void setEmployed(const OutlawHandler& outlaw, bool hired) {
+    using Role = OutlawHandler::ManagerRole;
+    BusinessesManager& businesses = BusinessesManager::Instance();
+    UpgradesManager& upgrades = UpgradesManager::Instance();
+    const int slot = outlaw.ReferencedMiner;
+    switch (outlaw.Role) {
+        case Role::Manager: return hired ? businesses.ManagerUnlocked(slot) : businesses.ManagerFired(slot);
+        case Role::Accountant: return hired ? businesses.AccountantUnlocked(slot) : businesses.AccountantFired(slot);
+        case Role::Discount: return hired ? businesses.DiscountUnlocked(slot) : businesses.DiscountFired(slot);
+        case Role::Quick_Buy: return hired ? upgrades.UnlockQuickBuyButtons() : upgrades.LockQuickBuyButtons();
+        case Role::EZ_Upgrader: return;
+    }
+}
+
+}  // namespace
+
+MoneyHandler::MoneyHandler() : cashMashine(Add<CashMachine>("Cash")) {}
+
 void MoneyHandler::OnCreate() {
-    // WIRE(core): the ledger's six subscriptions, which core makes once the managers are on main
+    BusinessesManager& businesses = BusinessesManager::Instance();
+    businesses.LevelUpPreEvent.Subscribe(*this, [this](BusinessHandler&, double price) { removeCash(price); });
+    businesses.CollectedEvent.Subscribe(*this, [this](BusinessHandler&, double amount) { AddCash(amount); });
+
+    UpgradesManager& upgrades = UpgradesManager::Instance();
+    upgrades.CashUpgradeBoughtEvent.Subscribe(*this, [this](const CashUpgrade& upgrade) { removeCash(upgrade.Cost); });
+    upgrades.InvestorUpgradeBoughtEvent.Subscribe(
+        *this, [](const InvestorUpgrade& upgrade) { PioneersManager::Instance().SacrificePioneers(upgrade.Cost); });
+
+    OutlawsManager& outlaws = OutlawsManager::Instance();
+    outlaws.BoughtOutlawEvent.Subscribe(*this, &MoneyHandler::onBoughtOutlaw);
+    outlaws.FiredOutlawEvent.Subscribe(*this, [](const OutlawHandler& outlaw) { setEmployed(outlaw, false); });
 }
 
 void MoneyHandler::OnUpdate() {
-    // WIRE(core): cashMashine.SetAmount(Cash.ToStringMinimal("N2", false, 2));
+    cashMashine.SetAmount(Cash.ToStringMinimal("N2", false, 2));
+}
+
+void MoneyHandler::onBoughtOutlaw(const OutlawHandler& outlaw) {
+    switch (outlaw.TypeOfCost) {
+        case CostType::Cash: removeCash(outlaw.Cost); break;
+        case CostType::Investors: PioneersManager::Instance().SacrificePioneers(outlaw.Cost); break;
+        case CostType::Gold: engine::LogError("Uknown cost type: Gold"); break;
+    }
+    setEmployed(outlaw, true);
 }
 
 void MoneyHandler::AddCash(double addAmount) {
@@ -26,7 +73,7 @@ void MoneyHandler::AddCash(double addAmount) {
 void MoneyHandler::removeCash(double removeAmount) {
     if (!CanSpend) return;
     Cash.RemoveAmount(std::trunc(removeAmount));
-    // WIRE(core): CursorHandler SpawnBuyParticle
+    if (removeAmount > 0) CursorHandler::Instance().SpawnBuyParticle();
 }
 
 void MoneyHandler::SetCash(double newAmount) {

@@ -1,19 +1,173 @@
 #include "core/Relays.h"
 
-// WIRE(core): the bodies follow; core wires every call that they make.
-namespace game {
+#include "core/GameManager.h"
+#include "core/GameProgressStatics.h"
+#include "core/MoneyHandler.h"
+#include "core/offline/OfflineProfitHandler.h"
+#include "core/saving/LocalSaves.h"
+#include "economy/businesses/BusinessesManager.h"
+#include "economy/outlaws/OutlawsManager.h"
+#include "economy/pioneers/PioneersManager.h"
+#include "economy/upgrades/EZUpgradeHandler.h"
+#include "economy/upgrades/UpgradesManager.h"
+#include "rewards/boosters/ProfitBoosterHandler.h"
+#include "rewards/boosters/SackBonusHandler.h"
+#include "rewards/cards/CardsManager.h"
+#include "rewards/deeds/AchievementsManager.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/notifications/NotificationHandler.h"
+#include "store/ShopManager.h"
+#include "store/dancer/AdsPanelHandler.h"
+#include "ui/audio/MusicControl.h"
 
-void Relays::onBonusChanged() {}
-void Relays::onAdBonusChanged() {}
-void Relays::onProfitBoosterChanged() {}
-void Relays::onChangedStyle(int) {}
-void Relays::onIAPBought() {}
-void Relays::UpdateAllNotificationSettings() {}
-int Relays::getAdsBoost() const {
-    return 1;
+namespace game {
+namespace {
+
+void save() {
+    GameManager::Instance().saveCurrentState();
 }
+
+void onCardsChanged() {
+    BusinessesManager::Instance().CalculateCostsAndProfits();
+    save();
+    // WIRE(ScoreHandler): ShowNewScore()
+}
+
+/// A quick buy and a load bring hundreds of upgrades at once, and finish only after the last.
+void finishUpgrade() {
+    if (UpgradesManager::Instance().IsQuickBuying() || !MoneyHandler::Instance().CanSpend) return;
+    save();
+    BusinessesManager::Instance().updateBeltUI(true);
+}
+
+void onCashUpgradeBought(const CashUpgrade& upgrade) {
+    if (upgrade.UType == UpgradeType::Investor_Effectiveness) {
+        PioneersManager::Instance().ImproveInvestorEffectiveness(upgrade.Value);
+    } else if (upgrade.UType != UpgradeType::Nothing) {
+        BusinessesManager::Instance().AddCashUpgrade(upgrade);
+    }
+    if (LocalSaves::Instance().isSaveFileUnlocked) {
+        AnalyticsController::Instance().LifetimeCash(MoneyHandler::Instance().AreaProfits,
+                                                     GameProgressStatics::Instance().CurrentArea);
+    }
+    finishUpgrade();
+}
+
+void onPioneerUpgradeBought(const InvestorUpgrade& upgrade) {
+    if (upgrade.IUType == InvestorUpgradeType::Investor_Effectiveness) {
+        PioneersManager::Instance().ImproveInvestorEffectiveness(upgrade.Value);
+    } else {
+        BusinessesManager::Instance().AddPioneerUpgrade(upgrade);
+    }
+    finishUpgrade();
+}
+
+void onEZUpgraderBought(const OutlawHandler& outlaw) {
+    if (outlaw.Role == OutlawHandler::ManagerRole::EZ_Upgrader) EZUpgradeHandler::Instance().ShowHide(true);
+}
+
+void onManagerBought() {
+    save();
+    BusinessesManager::Instance().CalculateCostsAndProfits();
+}
+
+void reportTrophy(AchievementIds id, const std::string& type) {
+    //@TROPHY
+}
+
+}  // namespace
+
+void Relays::addListeners() {
+    CardsManager::Instance().CardsChangedEvent.Subscribe(*this, onCardsChanged);
+    BusinessesManager::Instance().UpdatedLevelBonusesEvent.Subscribe(*this, [this] {
+        updateUnlockables();
+        save();
+    });
+    PioneersManager::Instance().OnPioneersChanged.Subscribe(*this, &Relays::onInvestorEffectivenessChanged);
+
+    UpgradesManager& upgrades = UpgradesManager::Instance();
+    upgrades.CashUpgradeBoughtEvent.Subscribe(*this, onCashUpgradeBought);
+    upgrades.InvestorUpgradeBoughtEvent.Subscribe(*this, onPioneerUpgradeBought);
+    upgrades.QuickBoughtEvent.Subscribe(*this, finishUpgrade);
+    OutlawsManager::Instance().BoughtOutlawEvent.Subscribe(*this, onEZUpgraderBought);
+    OutlawsManager::Instance().BoughtEvent.Subscribe(*this, onManagerBought);
+
+    ShopManager::Instance().GoldBoughtEvent.Subscribe(*this, &Relays::onIAPBought);
+    ProfitBoosterHandler::Instance().ChangedEvent.Subscribe(*this, &Relays::onProfitBoosterChanged);
+    SackBonusHandler::Instance().BonusChangedEvent.Subscribe(*this, &Relays::onBonusChanged);
+    AchievementsManager::Instance().EarnedTrophyEvent.Subscribe(
+        *this, [](AchievementIds id, const std::string& type, double) { reportTrophy(id, type); });
+    OfflineProfitHandler::Instance().DoubleProfits.Subscribe(*this, [](InfiniteNumber profit) {
+        MoneyHandler::Instance().AddCash(profit.Amount());
+        save();
+    });
+}
+
+void Relays::onInvestorEffectivenessChanged() {
+    BusinessesManager::Instance().SetPioneersEffectiveness(PioneersManager::Instance().GetPioneersEffectiveness());
+}
+
+void Relays::updateUnlockables() {
+    // WIRE(ProfileManager): UpdateUnlocksEarned(the earned count of BusinessesManager::Instance().GetLevelBonusesCount())
+}
+
+void Relays::reportEarnedTrophies() {
+    for (const TrophyInfo& trophy : AchievementsManager::Instance().GetTrophiesEarned()) {
+        reportTrophy(trophy.Id, trophy.type);
+    }
+}
+
+void Relays::onBonusChanged() {
+    const SackBonusHandler& sack = SackBonusHandler::Instance();
+    const int modifier = sack.BonusModifier();
+    switch (sack.BonusType()) {
+        case RandomBonusType::Boost: BusinessesManager::Instance().SetRandomBonusMultiplier(modifier); break;
+        case RandomBonusType::Gold:
+            AnalyticsManager::Instance().LogEvent(GameManager::Instance().WithModePrefix("gold_from_other_source"),
+                                                  "goldEarned", modifier);
+            ShopManager::Instance().GrantFreeGold(modifier);
+            break;
+        case RandomBonusType::Profits: MoneyHandler::Instance().AddCash(SackCash(modifier)); break;
+    }
+}
+
+void Relays::onAdBonusChanged() {
+    BusinessesManager::Instance().SetAdsMultiplier(getAdsBoost());
+    save();
+}
+
+void Relays::onProfitBoosterChanged() {
+    BusinessesManager::Instance().SetProfitBoosterMultiplier(getPianoBoost());
+    MusicControl::Instance().SetPianoActive(ProfitBoosterHandler::Instance().IsBoosterActive());
+    save();
+}
+
+void Relays::onChangedStyle(int newStyle) {
+    GameManager::Instance().progressData.SetStyle(newStyle);
+    save();
+}
+
+void Relays::onIAPBought() {
+    LocalSaves::Instance().saveLastReset();
+    GameManager::Instance().saveToCloud(true);
+}
+
+void Relays::UpdateAllNotificationSettings() {
+    const std::vector<int> idsBySwitch[] = {{1}, {2}, {3}, {10, 11, 12}};
+    const auto& switches = GameManager::Instance().progressData.notificationsEnabled;
+    for (std::size_t kind = 0; kind < switches.size(); ++kind) {
+        if (switches[kind]) continue;
+        for (const int id : idsBySwitch[kind]) NotificationHandler::CancelNotification(id);
+    }
+}
+
+int Relays::getAdsBoost() const {
+    return AdsPanelHandler::Instance().Boost();
+}
+
 int Relays::getPianoBoost() const {
-    return 1;
+    return ProfitBoosterHandler::Instance().BoosterMultiplier();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/JsonFwd.h"
 
 namespace game {
 
@@ -13,6 +14,10 @@ public:
 
     void CheckResetEvent(bool withGold);
     void CheckGoWestEvent(bool withGold);
+
+private:
+    /// Makes the reset once the server agrees, unless it has been overtaken meanwhile.
+    std::function<void(const engine::Json&)> onceAllowed(bool withGold, bool goWest);
 };
 
 }  // namespace game

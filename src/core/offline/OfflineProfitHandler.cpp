@@ -6,8 +6,8 @@
 #include "engine/io/Preferences.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "store/ShopManager.h"
-#include "store/adverts/AdsManager.h"
-#include "ui/popups/PopUpManager.h"
+#include "store/ads/AdsManager.h"
+#include "store/Subscription.h"
 
 namespace game {
 namespace {
@@ -16,10 +16,6 @@ constexpr int DOUBLING_GOLD = 5;
 constexpr int WELCOME_SHOWN = 1;
 constexpr int WELCOME_DONE = 2;
 constexpr const char* PLAY_IDLE = "playIdle";
-
-bool isSubscriber() {
-    return GameManager::Instance().progressData.noAdSubscriptionExpirationTS >= engine::Now();
-}
 
 }  // namespace
 
@@ -71,7 +67,7 @@ void OfflineProfitHandler::refreshOffer() {
     const bool isConnected = AdsManager::Instance().CanWatchAd() && engine::Network().IsReachable();
     infoPanel.SetBool("watchedAd", watchedAd);
     watchAdBtn.SetActive(!watchedAd);
-    watchAdBtn.SetInteractable(isConnected || isSubscriber());
+    watchAdBtn.SetInteractable(isConnected || Subscription::IsRunning());
     goldBtn.SetActive(!watchedAd);
     const char* offer = watchedAd ? "offline_doubled" : "offline_double_offer";
     if (offerText.Key() != offer) offerText.SetKey(offer);
@@ -83,7 +79,7 @@ void OfflineProfitHandler::showProfit(double amount) {
 
 void OfflineProfitHandler::ShowAd() {
     if (watchedAd) return;
-    if (isSubscriber()) {
+    if (Subscription::IsRunning()) {
         onAdWatch();
     } else if (AdsManager::Instance().CanWatchAd()) {
         AdsManager::Instance().ShowVideoAd(Guard([this] { onAdWatch(); }), [] {});
@@ -99,14 +95,8 @@ void OfflineProfitHandler::onAdWatch() {
 }
 
 void OfflineProfitHandler::onGoldPay() {
-    if (watchedAd) return;
     ShopManager& wallet = ShopManager::Instance();
-    const int missing = DOUBLING_GOLD - wallet.CurrentGold();
-    if (missing > 0) {
-        PopUpManager::Instance().ShowPopUp(GetText("gold_notenoughgold", {std::to_string(missing)}));
-        PopUpManager::Instance().MakeOkBox("popup_ok_generic_camelcase");
-        return;
-    }
+    if (watchedAd || !wallet.RequireGold(DOUBLING_GOLD)) return;
     wallet.UseUpGold(DOUBLING_GOLD);
     doubleProfit();
 }

@@ -1,15 +1,159 @@
 #include "core/saving/CloudSync.h"
 
-// WIRE(core): the bodies follow; core wires every call that they make.
+#include "core/GameManager.h"
+#include "core/GameProgressStatics.h"
+#include "core/saving/IdleOverlay.h"
+#include "core/saving/LocalSaves.h"
+#include "core/saving/RecordInstaller.h"
+#include "core/saving/SyncPanelManager.h"
+#include "core/startup/GameDataHandler.h"
+#include "economy/pioneers/PioneersManager.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/io/Http.h"
+#include "engine/io/Preferences.h"
+#include "services/network/NetworkRequests.h"
+#include "ui/audio/GameManagerSoundHandler.h"
+#include "ui/popups/PopUpManager.h"
+#include "ui/windows/UpdateWindowHandler.h"
+
 namespace game {
 
-void CloudSync::requestLogIn(engine::Action, bool) {}
-void CloudSync::saveToCloud(bool) {}
-void CloudSync::LoadFromCloud() {}
-void CloudSync::CheckUserLastSave() {}
-void CloudSync::onUpdateGame() {}
-void CloudSync::ShowUpdateGameWindow() {}
-void CloudSync::ShowIdleOverlay() {}
-void CloudSync::HideIdleOverlay() {}
+using engine::Json;
+
+CloudSync::CloudSync()
+    : syncPanel(Add<SyncPanelManager>("Sync")),
+      updatePopUpWindow(Add<UpdateWindowHandler>("Update")),
+      idleOverlay(AddHidden<IdleOverlay>("Idle", [this] { TryReconnect(); })),
+      saveButton(AddHidden("SaveButton")),
+      saveNotification(saveButton.AddHidden("Badge")) {}
+
+CloudSync::~CloudSync() = default;
+
+void CloudSync::OnCreate() {
+    NetworkManagerAdapter& client = NetworkRequests::Instance().NetMan;
+    client.PromptSyncResponseEvent.Subscribe(*this, &CloudSync::onPromptSyncResponse);
+    client.UpdateGameEvent.Subscribe(*this, &CloudSync::onUpdateGame);
+    syncPanel.KeepCloudEvent.Subscribe(*this, &CloudSync::onKeepCloud);
+    syncPanel.KeepLocalEvent.Subscribe(*this, &CloudSync::onKeepLocal);
+    lastSaveToCloudTs = engine::Now();
+    nextTsToSave = lastSaveToCloudTs + SAVE_PERIOD;
+}
+
+void CloudSync::OnUpdate() {
+    const engine::Ticks now = engine::Now();
+    // A clock that was turned back must not put the timer off.
+    nextTsToSave = std::min(nextTsToSave, now + SAVE_PERIOD);
+    if (now <= nextTsToSave) return;
+
+    nextTsToSave = now + SAVE_PERIOD;
+    LocalSaves::Instance().TryToRecover();
+    saveToCloud(false);
+    // WIRE(EventDataManager): checkCurrentEventInfo()
+    NetworkRequests::Instance().NetMan.SendNextPostRequest();
+}
+
+void CloudSync::requestLogIn(engine::Action callback, bool showNewsPopup) {
+    GameManager& game = GameManager::Instance();
+    if (!engine::Network().IsReachable()) {
+        // WIRE(ProfileManager): UpdateNews from the stored news
+        return;
+    }
+    if (game.requestedLogInToday) return;
+
+    LocalSaves::Instance().checkCheat(game.progressData.lastSaveTs);
+    NetworkRequests::Instance().RequestsPlayer.Login(Guard([this, callback, showNewsPopup](const Json& reply) {
+        onLoggedIn(reply, showNewsPopup);
+        if (callback) callback();
+    }));
+}
+
+void CloudSync::onLoggedIn(const Json& reply, bool showNewsPopup) {
+    GameManager& game = GameManager::Instance();
+    //@LOGIN
+    game.requestedLogInToday = true;
+    saveToCloud(false);
+    // WIRE(EventDataManager): checkCurrentEventInfo()
+}
+
+void CloudSync::saveToCloud(bool force) {
+    GameManager& game = GameManager::Instance();
+    const bool saved = LocalSaves::Instance().saveCurrentState();
+    if (!force && !game.requestedLogInToday) {
+        // The login's reply posts the record.
+        requestLogIn(nullptr, true);
+    } else if (saved) {
+        NetworkRequests::Instance().RequestsPlayer.Save(Guard([this](const Json&) { onSaved(); }),
+                                                        game.progressData.ToJsonStr(), force, false);
+    }
+}
+
+void CloudSync::onSaved() {
+    lastSaveToCloudTs = engine::Now();
+    nextTsToSave = lastSaveToCloudTs + SAVE_PERIOD;
+    saveNotification.SetActive(false);
+    // WIRE(RanksManager): CheckOpenWeeklyPopUp()
+}
+
+void CloudSync::LoadFromCloud(engine::Action callback) {
+    NetworkRequests::Instance().RequestsPlayer.Load(Guard([callback](const Json&) {
+        // WIRE(SettingsController): updateUsername()
+        if (callback) callback();
+    }));
+}
+
+void CloudSync::CheckUserLastSave() {
+    const engine::Preferences& prefs = engine::Prefs();
+    saveButton.SetActive(prefs.HasKey("orvanelId") || prefs.HasKey("facebookId"));
+    saveNotification.SetActive(engine::Now() - lastSaveToCloudTs >= SAVE_PERIOD);
+}
+
+void CloudSync::ShowUpdateGameWindow() {
+    updatePopUpWindow.Show();
+}
+
+void CloudSync::TryReconnect() {
+    // The record goes even while saving is locked, as nothing else gets past the blocked client. The
+    // server keeps its own copy if this one is behind it or is another game.
+    LocalSaves::Instance().saveCurrentState();
+    const auto reconnected = Guard([this](const Json&) {
+        HideIdleOverlay();
+        WindowHandlerBase::HideAll();
+    });
+    NetworkRequests::Instance().RequestsPlayer.Save(reconnected, GameManager::Instance().progressData.ToJsonStr(),
+                                                    false, true);
+}
+
+void CloudSync::onPromptSyncResponse(const Json& reply) {
+    if (!LocalSaves::Instance().IsShowingCheatPopUp()) WindowHandlerBase::HideAll();
+    try {
+        tempProgressData =
+            std::make_unique<ProgressDataHandler>(engine::ParseJson(engine::AsText(reply.at("latestSave"))));
+    } catch (const std::exception& error) {
+        engine::LogError("The server's copy of the game cannot be read: {}", error.what());
+        tempProgressData.reset();
+    }
+    syncPanel.UpdateSyncStatuses(GameManager::Instance().progressData, tempProgressData.get());
+    syncPanel.Show();
+}
+
+void CloudSync::onKeepLocal() {
+    syncPanel.Hide();
+    saveToCloud(true);
+}
+
+void CloudSync::onKeepCloud() {
+    syncPanel.Hide();
+    GameManagerSoundHandler::Instance().KeepCloudSave();
+    RecordInstaller& installer = RecordInstaller::Instance();
+    installer.leaveEvent();
+    const bool installed = installer.replaceGame(*tempProgressData, false);
+    installer.finishReplacing();
+    if (!installed) return;
+
+    PopUpManager& popUps = PopUpManager::Instance();
+    popUps.ShowPopUp([] { GameManager::Instance().closePopUp(); }, GetText("sync_keepcloud_desc"));
+    popUps.MakeOkBox("voucher_success_yeehaw");
+}
 
 }  // namespace game

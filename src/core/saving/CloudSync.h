@@ -6,22 +6,55 @@
 
 namespace game {
 
+struct ProgressDataHandler;
+class SyncPanelManager;
+class WindowHandlerBase;
+
 /// Keeps the server's copy of the record: the daily login, the timed save, and the player's choice
 /// when the two copies differ.
 class CloudSync : public engine::Component, public engine::Singleton<CloudSync> {
 public:
+    static constexpr engine::Ticks SAVE_PERIOD = 300 * engine::TICKS_PER_SECOND;
+
+    CloudSync();
+    ~CloudSync() override;
+
     /// The callback runs once the login is answered, so never when offline or already logged in today.
     void requestLogIn(engine::Action callback, bool showNewsPopup);
+    /// Saves on the device at once. Unless forced, the post waits for the day's login.
     void saveToCloud(bool force);
-    void LoadFromCloud();
+    /// The server's copy, if it has one, has been installed by the time the callback runs.
+    void LoadFromCloud(engine::Action callback = nullptr);
     /// Shows the save button to a player with an account, and hides it from a guest.
     void CheckUserLastSave();
 
-    void onUpdateGame();
+    void onUpdateGame() { saveToCloud(false); }
     void ShowUpdateGameWindow();
-    void ShowIdleOverlay();
-    void HideIdleOverlay();
+    void ShowIdleOverlay() { idleOverlay.SetActive(true); }
+    void HideIdleOverlay() { idleOverlay.SetActive(false); }
 
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    void onLoggedIn(const engine::Json& reply, bool showNewsPopup);
+    void onSaved();
+    void TryReconnect();
+
+    void onPromptSyncResponse(const engine::Json& reply);
+    void onKeepLocal();
+    void onKeepCloud();
+
+    SyncPanelManager& syncPanel;
+    WindowHandlerBase& updatePopUpWindow;
+    engine::Node& idleOverlay;
+    engine::Node& saveButton;
+    /// The dot on it, which says that the server's copy is getting old.
+    engine::Node& saveNotification;
+
+    /// The server's record from the last prompt, if it could be read.
+    std::unique_ptr<ProgressDataHandler> tempProgressData;
     engine::Ticks nextTsToSave = 0;
     engine::Ticks lastSaveToCloudTs = 0;
 };

@@ -11,16 +11,58 @@ class LocalSaves : public engine::Component, public engine::Singleton<LocalSaves
 public:
     static constexpr const char* LAST_SAVE = "dfjaldfj";
     static constexpr const char* LAST_RESET = "asdfasghj";
-    /// Where the text of a record that could not be loaded is put aside.
+    /// Where the text of each is put aside when it cannot be loaded.
     static constexpr const char* UNREADABLE_SAVE = "unreadableSave";
+    static constexpr const char* UNREADABLE_RESET = "unreadableReset";
 
-    void saveCurrentState();
-    void saveLastReset();
+    /// Installs the saved game, or begins a new one.
+    void LoadGame();
+    /// False when saving is locked, and nothing was written.
+    bool saveCurrentState() { return saveState(LAST_SAVE); }
+    void saveLastReset() { saveState(LAST_RESET); }
+    /// Whether what is being played may take the place of a stored copy, here or on the server.
+    bool CanSave() const { return isSaveFileUnlocked && !isCheat && !lockSaveForError; }
+
+    /// Whether the clock stands behind that save. If so, the game has been rolled back.
+    bool checkCheat(engine::Ticks lastTimestamp);
+    bool IsCheat() const { return isCheat; }
+    bool IsShowingCheatPopUp() const { return showCheatPopUp; }
+
+    /// While the saved game is lost, asks the server for its copy, and falls back on the snapshot.
+    void TryToRecover();
 
     /// False while a record is being installed, and from a pause until the frame after it.
     bool isSaveFileUnlocked = false;
     /// A record failed to load, and what is being played must not take its place.
     bool lockSaveForError = false;
+
+protected:
+    void OnFocus(bool focused) override;
+
+private:
+    bool saveState(const char* filename);
+    void LoadFile(const char* filename);
+    bool tryToInstall(const char* filename);
+    void fallBackOnSnapshot();
+    void revertToLastReset();
+    void showClockPopUp();
+
+    bool isCheat = false;
+    bool showCheatPopUp = false;
+    bool isRollingBack = false;
+    bool isRecovering = false;
+};
+
+/// Holds saving back while a reset is half done, so that a crash leaves the game either before it or after it.
+class SavesHeld {
+public:
+    SavesHeld() : wasUnlocked(std::exchange(LocalSaves::Instance().isSaveFileUnlocked, false)) {}
+    SavesHeld(const SavesHeld&) = delete;
+    SavesHeld& operator=(const SavesHeld&) = delete;
+    ~SavesHeld() { LocalSaves::Instance().isSaveFileUnlocked = wasUnlocked; }
+
+private:
+    bool wasUnlocked;
 };
 
 }  // namespace game

@@ -1,15 +1,196 @@
 #include "core/saving/RecordInstaller.h"
 
-// WIRE(core): the bodies follow; core wires every call that they make.
-namespace game {
+#include "core/GameManager.h"
+#include "core/GameProgressStatics.h"
+#include "core/MoneyHandler.h"
+#include "core/Relays.h"
+#include "core/offline/Absences.h"
+#include "core/offline/OfflineProfitHandler.h"
+#include "core/saving/CloudSync.h"
+#include "core/saving/LiveState.h"
+#include "core/saving/LocalSaves.h"
+#include "economy/businesses/BusinessesManager.h"
+#include "economy/pioneers/PioneersManager.h"
+#include "engine/Log.h"
+#include "engine/io/Preferences.h"
+#include "rewards/cards/CardGrants.h"
+#include "rewards/deeds/AchievementsManager.h"
+#include "services/analytics/AnalyticsSdkAdapter.h"
+#include "store/ShopManager.h"
+#include "store/dancer/AdsPanelHandler.h"
+#include "ui/audio/AudioController.h"
+#include "ui/audio/GameManagerSoundHandler.h"
+#include "ui/popups/PopUpHandler.h"
 
-bool RecordInstaller::loadState(ProgressDataHandler, bool) {
-    return false;
+namespace game {
+namespace {
+
+/// By this area a player has owned every kind of business.
+constexpr int ALL_BUSINESSES_AREA = 4;
+constexpr int BUSINESS_KINDS = 20;
+
+/// While it lasts, purchases cost nothing, show nothing, report nothing and save nothing.
+class Replay {
+public:
+    Replay() { setLive(false); }
+    Replay(const Replay&) = delete;
+    Replay& operator=(const Replay&) = delete;
+    ~Replay() { setLive(true); }
+
+private:
+    static void setLive(bool live) {
+        MoneyHandler::Instance().CanSpend = live;
+        PioneersManager::Instance().CanSpend = live;
+        ShopManager::Instance().CanSpend = live;
+        BusinessesManager::Instance().IsBonusPopUpActive = live;
+        AnalyticsSdkAdapter::Instance().CanLog = live;
+        LocalSaves::Instance().isSaveFileUnlocked = live;
+    }
+};
+
+}  // namespace
+
+RecordInstaller::RecordInstaller() : notice(Add<PopUpHandler>("Notice")) {}
+
+bool RecordInstaller::loadState(ProgressDataHandler newData, bool checkMachineClock) {
+    GameManager& game = GameManager::Instance();
+    LocalSaves& saves = LocalSaves::Instance();
+    // Until it is in whole, the managers hold a mixture of two games.
+    saves.lockSaveForError = true;
+    CheckPlayable(newData, game.currentEventMode);
+    game.progressData = std::move(newData);
+
+    bool needsSaving = false;
+    {
+        const Replay replay;
+        // A rollback installs a record of its own.
+        if (!checkMachineClock || !saves.checkCheat(game.progressData.lastSaveTs)) {
+            needsSaving = install(checkMachineClock);
+            saves.lockSaveForError = false;
+        }
+        AdsPanelHandler::Instance().RefreshActiveState();
+        PioneersManager::Instance().ForceCheck();
+    }
+    afterInstalling();
+    return needsSaving;
 }
+
+bool RecordInstaller::install(bool checkMachineClock) {
+    GameManager& game = GameManager::Instance();
+    Absences& absences = Absences::Instance();
+    // Taken first, as the managers go on to write into the record.
+    const Absences::Absence absence = absences.AbsenceSince(game.progressData.lastSaveTs);
+
+    InstallLiveState(checkMachineClock);
+    // WIRE(DailyCheckIn): if (checkMachineClock) checkDailyReward(false)
+    Relays::Instance().onInvestorEffectivenessChanged();
+    OfflineProfitHandler::Instance().Hide();
+
+    const bool paid = absences.showOfflineProfits(absence, true);
+    CardGrants::Instance().calculateBoughtBoosters();
+    return checkMachineClock || paid;
+}
+
+void RecordInstaller::afterInstalling() {
+    GameManager::Instance().UpdatePatentDailyPurchasesEvent.Raise();
+    // WIRE(HeroicDeedsManager): CheckIfHasUnlocked()
+    if (GameProgressStatics::GetAreaIndex(PioneersManager::Instance().currentData.CityIndex) >= ALL_BUSINESSES_AREA) {
+        GetAchievement(AchievementIds::Businessman).SetProgress(BUSINESS_KINDS);
+    }
+    CloudSync::Instance().CheckUserLastSave();
+}
+
 bool RecordInstaller::updateProgress() {
-    return false;
+    if (!LocalSaves::Instance().CanSave()) return false;
+    CollectLiveState();
+    return true;
 }
-void RecordInstaller::initialiseGameState() {}
-void RecordInstaller::handleForceLoad(ProgressDataHandler, bool) {}
+
+void RecordInstaller::initialiseGameState() {
+    LocalSaves& saves = LocalSaves::Instance();
+    const auto [pioneersTarget, cashTarget] = FirstTownTargets();
+    PioneerData& pioneers = PioneersManager::Instance().currentData;
+    pioneers.TargetPioneers.SetAmount(std::trunc(pioneersTarget));
+    pioneers.CurrentTargetPopulation = pioneers.TargetPioneers;
+    pioneers.TargetCash.SetAmount(cashTarget);
+    pioneers.AreaTotalEarningsOnReset = {};
+    saves.isSaveFileUnlocked = true;
+    saves.saveCurrentState();
+
+    CloudSync::Instance().requestLogIn(nullptr, true);
+    engine::Prefs().DeleteKey(OfflineProfitHandler::PREFS_KEY_FIRST_TIMER);
+    OfflineProfitHandler::Instance().Show();
+    // WIRE(StarterPackManager): SetUp(0, 0)
+    // WIRE(DailyCheckIn): checkDailyReward(false)
+}
+
+void RecordInstaller::installFreshRecord() {
+    ProgressDataHandler fresh;
+    fresh.lastSaveTs = engine::Now();
+    fresh.MusicVolume = AudioController::Instance().MusicVolume();
+    fresh.SfxVolume = AudioController::Instance().SfxVolume();
+
+    GameManager::Instance().progressData = std::move(fresh);
+    {
+        const Replay replay;
+        install(false);
+        PioneersManager::Instance().ForceCheck();
+    }
+    afterInstalling();
+}
+
+void RecordInstaller::leaveEvent() {
+    if (GameManager::Instance().IsDefaultMode()) return;
+    // WIRE(EventModeSwitch): ChangeEventMode(DEFAULT_EVENT_MODE)
+}
+
+bool RecordInstaller::replaceGame(ProgressDataHandler newData, bool checkMachineClock) {
+    GameManager& game = GameManager::Instance();
+    try {
+        loadState(std::move(newData), checkMachineClock);
+        return true;
+    } catch (const std::exception& error) {
+        engine::LogError("Something went wrong: {} {}", game.currentEventMode, error.what());
+        if (game.IsDefaultMode()) {
+            installFreshRecord();
+            registerError(error.what());
+        } else {
+            leaveEvent();
+        }
+        return false;
+    }
+}
+
+void RecordInstaller::handleForceLoad(ProgressDataHandler newProgressData, bool forceDefault) {
+    if (forceDefault) leaveEvent();
+    replaceGame(std::move(newProgressData), !GameManager::Instance().IsDefaultMode());
+    GameManagerSoundHandler::Instance().ClosedPopUps();
+    finishReplacing();
+}
+
+void RecordInstaller::finishReplacing() {
+    LocalSaves::Instance().saveCurrentState();
+    BusinessesManager::Instance().updateBeltUI(false);
+    Relays::Instance().UpdateAllNotificationSettings();
+    // WIRE(SettingsController): UpdateNotificationsSprite()
+    PioneersManager::Instance().ForceCheckOnLoad();
+}
+
+void RecordInstaller::registerError(const std::string& message) {
+    LocalSaves::Instance().lockSaveForError = true;
+    engine::LogError("{}", message);
+    ShowNotice(GetText("register_error_title"), GetText("register_error_description") + "\n\n" + message +
+                                                    "\n\n Send us your Family ID : " +
+                                                    engine::Prefs().GetString("uid"));
+}
+
+void RecordInstaller::ShowNotice(std::string title, std::string description) {
+    notice.UpdatePopUpInfo([this] { notice.Hide(); }, nullptr, std::move(title), std::move(description));
+    notice.Show();
+    notice.HideNoButton();
+    notice.yesBtn.label.SetKey("ok_generic_caps_exclamation");
+    notice.DisableClickOnFade();
+    notice.DisableKeyboardInput();
+}
 
 }  // namespace game

@@ -5,16 +5,43 @@
 
 namespace game {
 
-/// Carries the game between the record and the managers, in both directions.
+class PopUpHandler;
+
+/// Puts a record into play, and deals with one that will not go in.
 class RecordInstaller : public engine::Component, public engine::Singleton<RecordInstaller> {
 public:
-    /// Makes `newData` the live record and installs it. Throws when it cannot be played.
+    RecordInstaller();
+
+    /// Makes `newData` the live record, installs it and pays for the time since it was saved. True
+    /// when it should be saved again. Throws when it cannot be played, and saving is then locked.
     bool loadState(ProgressDataHandler newData, bool checkMachineClock);
     /// Collects the managers' state into the live record. False when saving is locked.
     bool updateProgress();
+    /// The first launch, on managers that hold nothing yet.
     void initialiseGameState();
     /// Installs the server's record or, for a change of mode, the live one.
     void handleForceLoad(ProgressDataHandler newProgressData, bool forceDefault);
+
+    /// Like loadState, but never throws. After a failure in an event the player is in the main game;
+    /// after one in the main game they are told, and play a new game that is not saved.
+    bool replaceGame(ProgressDataHandler newData, bool checkMachineClock);
+    /// Saves a game that has replaced another in mid-play, and brings the screen up to date.
+    void finishReplacing();
+    /// Puts a new game in place of whatever is loaded. Saving stays locked if it was.
+    void installFreshRecord();
+    /// Changes to the main game, unless that is being played.
+    void leaveEvent();
+
+    /// Locks saving and tells the player why.
+    void registerError(const std::string& message);
+    /// In a window of its own, so that no other message replaces it unread.
+    void ShowNotice(std::string title, std::string description);
+
+private:
+    bool install(bool checkMachineClock);
+    void afterInstalling();
+
+    PopUpHandler& notice;
 };
 
 }  // namespace game

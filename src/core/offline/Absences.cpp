@@ -1,0 +1,142 @@
+#include "core/offline/Absences.h"
+
+#include "core/GameManager.h"
+#include "core/MoneyHandler.h"
+#include "core/offline/OfflineProfitHandler.h"
+#include "core/saving/LocalSaves.h"
+#include "economy/businesses/BusinessesManager.h"
+#include "rewards/boosters/ProfitBoosterHandler.h"
+#include "rewards/boosters/SackBonusHandler.h"
+#include "services/notifications/NotificationHandler.h"
+#include "store/dancer/AdsPanelHandler.h"
+
+namespace game {
+namespace {
+
+using engine::Ticks;
+
+constexpr const char* DANCER = "dancer";
+constexpr const char* PIANO = "piano";
+constexpr const char* SACK = "sack";
+constexpr Ticks DANCER_STEP = 2 * engine::TICKS_PER_HOUR;
+
+struct Reminder {
+    int days;
+    int id;
+};
+constexpr std::array<Reminder, 3> COME_BACK_REMINDERS{{{2, 10}, {10, 11}, {30, 12}}};
+
+/// The dancer's and the piano's periods between two moments. Each step of the dancer's ends two
+/// hours before the one below it.
+std::vector<TimestampBonus> bonusPeriods(const AdsHandlerData& dancer, const ProfitBoosterData& piano, Ticks from,
+                                         Ticks to) {
+    std::vector<TimestampBonus> periods;
+    Ticks end = dancer.AdExpirationTs;
+    for (int multiplier = 2; from < end && multiplier <= AdsPanelHandler::MAX_AD_BONUS; ++multiplier) {
+        periods.push_back({std::min(end, to), static_cast<float>(multiplier), DANCER});
+        end -= DANCER_STEP;
+    }
+    if (const Ticks pianoEnd = piano.GetExpirationDateTime(); from < pianoEnd) {
+        periods.push_back({std::min(pianoEnd, to), ProfitBoosterHandler::BOOSTER_MULTIPLIER, PIANO});
+    }
+    return periods;
+}
+
+/// What the rows' profit is multiplied by just now, and must be divided by to give the plain profit.
+std::map<std::string, int> getActiveBonuses() {
+    return {{DANCER, AdsPanelHandler::Instance().Boost()},
+            {PIANO, ProfitBoosterHandler::Instance().BoosterMultiplier()},
+            {SACK, SackBonusHandler::Instance().IsActiveBonus() ? SackBonusHandler::BOOST_BONUS_MULTIPLIER : 1}};
+}
+
+}  // namespace
+
+Absences::Absences() : offlineProfitHandler(Add<OfflineProfitHandler>("Newspaper")) {}
+
+Absences::Absence Absences::AbsenceSince(Ticks start) const {
+    const EventModeProgressData& mode = GameManager::Instance().ModeData();
+    const Ticks now = engine::Now();
+    Absence absence{start, mode.businessesCollectTimestamps, bonusPeriods(mode.AdsData, mode.ProfitBooster, start, now)};
+    if (const Ticks sackEnd = SackBonusHandler::Instance().ActiveBonusEndTs(); start < sackEnd) {
+        absence.bonuses.push_back({std::min(sackEnd, now), SackBonusHandler::BOOST_BONUS_MULTIPLIER, SACK});
+    }
+    return absence;
+}
+
+bool Absences::showOfflineProfits(const Absence& absence, bool showWindow) {
+    const Ticks duration = engine::Now() - absence.start;
+    if (duration <= 0) return false;
+    const double profit = BusinessesManager::Instance().CalculateOfflineProfits(
+        duration, absence.start, absence.collectTimestamps, absence.bonuses, getActiveBonuses());
+    if (!(profit > 0)) return false;
+
+    MoneyHandler::Instance().AddCash(profit);
+    if (showWindow) {
+        offlineProfitHandler.UpdateInfo(duration, InfiniteNumber(engine::Finite(profit)));
+        offlineProfitHandler.Show();
+    }
+    return true;
+}
+
+void Absences::pause() {
+    GameManager& game = GameManager::Instance();
+    game.saveToCloud(false);
+    schedulePlayerComeBackNotification();
+    isPaused = true;
+    LocalSaves::Instance().isSaveFileUnlocked = false;
+    game.RegisterProfits = false;
+    RegisterProfitsLastTS = engine::Now();
+}
+
+void Absences::resume() {
+    if (!isPaused) return;
+    LocalSaves::Instance().checkCheat(GameManager::Instance().progressData.lastSaveTs);
+    isPaused = false;
+    ProfitBoosterHandler::Instance().UpdateCountdown();
+    AdsPanelHandler::Instance().CalculateAdBonus();
+
+    showOfflineProfits(AbsenceSince(RegisterProfitsLastTS),
+                       engine::Now() - RegisterProfitsLastTS > engine::TICKS_PER_MINUTE);
+    // WIRE(DailyCheckIn): checkDailyReward(false)
+    // WIRE(CardsAdButtonHandler): CheckToUpdateAds()
+}
+
+// The rows have had one frame in which to drop the cycles that were paid as offline profit.
+void Absences::OnLateUpdate() {
+    GameManager& game = GameManager::Instance();
+    if (isPaused || game.RegisterProfits) return;
+    LocalSaves::Instance().isSaveFileUnlocked = true;
+    game.RegisterProfits = true;
+}
+
+void Absences::OnQuit() {
+    GameManager& game = GameManager::Instance();
+    if (game.userErasedProgress) return;
+    game.saveToCloud(false);
+    schedulePlayerComeBackNotification();
+}
+
+void Absences::schedulePlayerComeBackNotification() const {
+    const GameManager& game = GameManager::Instance();
+    if (!game.progressData.notificationsEnabled[ProgressDataHandler::ComeBackSwitch] || !game.IsDefaultMode()) return;
+
+    const BusinessesManager& businesses = BusinessesManager::Instance();
+    // The desktop lays out the text, so it gets it unformed.
+    const auto text = [](const char* key) { return TranslationManager::Instance().GetTextWithoutArabicFixing(key); };
+    for (const auto& [days, id] : COME_BACK_REMINDERS) {
+        const Ticks now = engine::Now();
+        const Ticks duration = days * engine::TICKS_PER_DAY;
+        const double profit = businesses.CalculateOfflineProfits(
+            duration, now, businesses.GetCollectTimestamps(),
+            bonusPeriods(AdsPanelHandler::Instance().Data(), ProfitBoosterHandler::Instance().Data(), now,
+                         now + duration),
+            getActiveBonuses());
+        const std::string message = profit > 0 ? text("notifications_offline_prefix") + " " +
+                                                     InfiniteNumber(engine::Finite(profit)).ToStringMinimal() + " " +
+                                                     text("notifications_offline_profit")
+                                               : text("notifications_offline_noprofit");
+        NotificationHandler::ScheduleNotification(duration / engine::TICKS_PER_SECOND, "Dustvale", message, id);
+    }
+}
+
+}  // namespace game

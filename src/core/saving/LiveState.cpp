@@ -1,0 +1,246 @@
+#include "core/saving/LiveState.h"
+
+#include "core/GameManager.h"
+#include "core/GameProgressStatics.h"
+#include "core/MoneyHandler.h"
+#include "core/moves/Restarts.h"
+#include "core/startup/GameDataHandler.h"
+#include "economy/businesses/BusinessesManager.h"
+#include "economy/businesses/LevelUpSetsHandler.h"
+#include "economy/outlaws/OutlawsManager.h"
+#include "economy/pioneers/PioneersManager.h"
+#include "economy/upgrades/UpgradesManager.h"
+#include "engine/Log.h"
+#include "rewards/boosters/ProfitBoosterHandler.h"
+#include "rewards/cards/CardsManager.h"
+#include "rewards/deeds/AchievementsManager.h"
+#include "store/ShopManager.h"
+#include "store/dancer/AdsPanelHandler.h"
+#include "ui/audio/AudioController.h"
+#include "ui/audio/GameManagerSoundHandler.h"
+
+namespace game {
+namespace {
+
+using Mode = EventModeProgressData;
+
+void require(bool holds, const char* complaint) {
+    if (!holds) throw std::invalid_argument(complaint);
+}
+
+/// Sums and differences of these cannot overflow.
+bool isTime(engine::Ticks ticks) {
+    return ticks >= -wire::MAX_DATE_TICKS / 2 && ticks <= wire::MAX_DATE_TICKS;
+}
+
+bool timesAreSound(const ProgressDataHandler& record, const Mode& mode) {
+    const std::array times{record.lastSaveTs,
+                           record.EndPackOfferTs,
+                           record.CardsClaimedTimestamp,
+                           record.CardAdsTimestamp,
+                           record.dailyRewardsLastLogIn,
+                           record.dailyGameLaunchLastLogIn,
+                           record.adToGoldCooldownTS,
+                           record.noAdSubscriptionExpirationTS,
+                           mode.AdsData.AdExpirationTs,
+                           mode.AdsData.BonusExpirationTs,
+                           mode.ProfitBooster.LastProfitSurgeTs,
+                           mode.ProfitBooster.BoosterDurationInTicks};
+    return std::ranges::all_of(times, isTime);
+}
+
+int townCount(bool mainGame) {
+    return mainGame ? GameProgressStatics::LAST_CITY_INDEX + 1 : MilestoneCount();
+}
+
+std::vector<int> toFlags(const std::vector<bool>& bought) {
+    return {bought.begin(), bought.end()};
+}
+
+void installPioneers(Mode& mode) {
+    PioneersManager& manager = PioneersManager::Instance();
+    manager.Init();
+    if (mode.pioneersTarget == 0 && mode.cityIndex == 0) {
+        const TownTargets targets = FirstTownTargets();
+        mode.pioneersTarget = targets.pioneers;
+        mode.cashTarget = targets.cash;
+    }
+    PioneerData& pioneers = manager.currentData;
+    pioneers.CurrentPioneers.SetAmount(mode.pioneers);
+    pioneers.ClaimPioneers.SetAmount(mode.pioneersClaim);
+    pioneers.SacrificedPioneers.SetAmount(mode.pioneersSacrificed);
+    pioneers.CurrentSacrificedPioneers.SetAmount(mode.pioneersCurrentSacrificed);
+    pioneers.TargetCash.SetAmount(mode.cashTarget);
+    pioneers.currentResetPioneersGained.SetAmount(mode.currentResetPioneersGained);
+    pioneers.CurrentTargetPopulation.SetAmount(mode.currentTargetPopulation);
+    manager.AreaPioneersFromResets = mode.pioneersAfterReset;
+}
+
+void collectPioneers(Mode& mode) {
+    const PioneersManager& manager = PioneersManager::Instance();
+    const PioneerData& pioneers = manager.currentData;
+    mode.pioneersAfterReset = manager.AreaPioneersFromResets;
+    mode.pioneers = pioneers.CurrentPioneers.Amount();
+    mode.pioneersSacrificed = pioneers.SacrificedPioneers.Amount();
+    mode.pioneersCurrentSacrificed = pioneers.CurrentSacrificedPioneers.Amount();
+    mode.cityIndex = pioneers.CityIndex;
+    mode.pioneersTarget = pioneers.TargetPioneers.Amount();
+    mode.cashTarget = pioneers.TargetCash.Amount();
+    mode.currentTargetPopulation = pioneers.CurrentTargetPopulation.Amount();
+    mode.currentResetPioneersGained = pioneers.currentResetPioneersGained.Amount();
+    mode.areaTotalEarningsOnReset = pioneers.AreaTotalEarningsOnReset.Amount();
+    mode.supporters = pioneers.Settlers.Amount();
+    mode.citiesSupporters = pioneers.CitiesSettlers;
+}
+
+void installLedger(const Mode& mode) {
+    MoneyHandler& money = MoneyHandler::Instance();
+    money.TotalCashLastReset.SetAmount(mode.totalCashLastReset);
+    money.TotalCashLastGoWest.SetAmount(mode.totalCashLastGoWest);
+    money.SetCash(mode.cash);
+    money.SetCityProfits(mode.cityProfits);
+    money.SetAreaProfits(mode.areaProfits);
+    money.CityProfitsFromResets = mode.CityProfitsFromResets;
+    money.SetPioneersLimitedAreaProfits(mode.pioneerLimitedAreaProfits);
+    money.SetLifeTimeEarnings(mode.lifetimeProfits);
+}
+
+void collectLedger(Mode& mode) {
+    const MoneyHandler& money = MoneyHandler::Instance();
+    mode.totalCashLastReset = money.TotalCashLastReset.Amount();
+    mode.totalCashLastGoWest = money.TotalCashLastGoWest.Amount();
+    mode.cash = money.Cash.Amount();
+    mode.cityProfits = money.CityProfits;
+    mode.areaProfits = money.AreaProfits;
+    mode.CityProfitsFromResets = money.CityProfitsFromResets;
+    mode.pioneerLimitedAreaProfits = money.PioneersLimitedAreaProfits;
+    mode.lifetimeProfits = money.LifetimeProfits.Amount();
+}
+
+void installTown(const Mode& mode) {
+    PioneersManager::Instance().SetCityData(mode.cityIndex, mode.pioneersTarget, mode.supporters,
+                                            mode.citiesSupporters);
+    ChangeArea(GameProgressStatics::GetAreaIndex(mode.cityIndex));
+    BusinessesManager& businesses = BusinessesManager::Instance();
+    businesses.Reset(false);
+    businesses.SetBusinessesLevels(mode.businessesLevels);
+    AdsPanelHandler::Instance().SetData(mode.AdsData);
+    ProfitBoosterHandler::Instance().SetData(mode.ProfitBooster);
+}
+
+void installPurchases(const Mode& mode) {
+    // The pioneer upgrades add to this as they are replayed.
+    PioneerData& pioneers = PioneersManager::Instance().currentData;
+    pioneers.BonusPerPioneer = pioneers.InitialBonusPerPioneer;
+    UpgradesManager::Instance().SetBoughtUpgrades(UpgradesManager::Cash, mode.cashUpgrades);
+    UpgradesManager::Instance().SetBoughtUpgrades(UpgradesManager::Investor, mode.investorUpgrades);
+    OutlawsManager::Instance().SetManagersBought(mode.managers);
+}
+
+void collectTown(Mode& mode) {
+    const BusinessesManager& businesses = BusinessesManager::Instance();
+    mode.businessesLevels = businesses.GetBusinessesPaidLevels();
+    mode.businessesCollectTimestamps = businesses.GetCollectTimestamps();
+    mode.levelUpSets = static_cast<int>(LevelUpSetsHandler::Instance().Set());
+    mode.managers = toFlags(OutlawsManager::Instance().ListBought());
+    mode.cashUpgrades = toFlags(UpgradesManager::Instance().GetListBought(UpgradesManager::Cash));
+    mode.investorUpgrades = toFlags(UpgradesManager::Instance().GetListBought(UpgradesManager::Investor));
+    mode.AdsData = AdsPanelHandler::Instance().Data();
+    mode.ProfitBooster = ProfitBoosterHandler::Instance().Data();
+}
+
+void installRewards(const ProgressDataHandler& record, bool mainGame) {
+    // WIRE(CardsBoostWindowManager): if (mainGame) UpdateCardsData(...) and the free-pack button's LastClaimTimestamp
+    // WIRE(CardsAdManager): ChangeBonuses(CardAdsKept, CardAdsChancesIndex); if (mainGame) SetLastAdsTs(...)
+    AchievementsManager& achievements = AchievementsManager::Instance();
+    achievements.LoadAchievements(record.AchievementsProgress.value_or(std::vector<AchievementDataDouble>()));
+    if (record.AchievementsHelper) achievements.AchievementsHelper = *record.AchievementsHelper;
+    // WIRE(StyleController): SetStyle(record.style) for 0 and 1, else log "Unkown style: {}"
+}
+
+void collectRewards(ProgressDataHandler& record) {
+    const AchievementsManager& achievements = AchievementsManager::Instance();
+    record.AchievementsProgress = achievements.Achievements();
+    record.AchievementsHelper = achievements.AchievementsHelper;
+    // WIRE(CardsAdManager): CardAdsChancesIndex, CardAdsKept, CardAdsTimestamp, CardAdsAdsShown
+    // WIRE(StarterPackManager): StarterPackStep, EndPackOfferTs
+    // WIRE(TutorialsManager): record.TutorialsCompleted = GetTutorialsDone()
+}
+
+}  // namespace
+
+void CheckPlayable(const ProgressDataHandler& record, const std::string& modeCode) {
+    require(record.eventModeProgressData.contains(DEFAULT_EVENT_MODE), "The record has no main game");
+    const Mode& mode = record.eventModeProgressData.at(modeCode);
+    require(mode.cityIndex >= 0 && mode.cityIndex < townCount(modeCode == DEFAULT_EVENT_MODE),
+            "The record's town is not on the map");
+    require(mode.businessesCollectTimestamps.size() >= mode.businessesLevels.size(),
+            "The record has too few cycle ends");
+    require(timesAreSound(record, mode), "The record holds a time that is no date");
+}
+
+TownTargets FirstTownTargets() {
+    const GameDataHandler& gameData = GameDataHandler::Instance();
+    if (!GameManager::Instance().IsDefaultMode()) {
+        const double target = gameData.GetEventCityInfo(0).TargetMultiplier;
+        return {target, PioneersManager::Instance().eventCurve.ProfitsForPioneers(target)};
+    }
+    const double target = std::trunc(gameData.GetCityInfo(0, 0).TargetMultiplier);
+    return {target, ProfitsForPioneers(PioneersForProfits(0) + target)};
+}
+
+void InstallLiveState(bool resumeCycles) {
+    GameManager& game = GameManager::Instance();
+    const ProgressDataHandler& record = game.progressData;
+    const bool mainGame = game.IsDefaultMode();
+    // A copy, since some managers write to the record as they are reset.
+    Mode mode = game.ModeData();
+    GameProgressStatics::Instance().UpgradeTypeIndex = 0;
+
+    installPioneers(mode);
+    SetResetsCount(mode.resets);
+    installLedger(mode);
+    ShopManager::Instance().SetGold(record.gold, record.GoldSpent, record.GoldGained);
+    // WIRE(TutorialsManager): if (mainGame) the conditions' reset count = mode.cityIndex
+    installTown(mode);
+    installRewards(record, mainGame);
+    installPurchases(mode);
+    // WIRE(StarterPackManager): SetUp(record.StarterPackStep, record.EndPackOfferTs)
+    CardsManager::Instance().SetAllCardAmounts(mainGame ? mode.CardAmounts : std::vector<int>());
+    if (mainGame) CardsManager::Instance().ResetShowcase();
+    // WIRE(TutorialsManager): if (mainGame) SetTutorialsCompleted(record.TutorialsCompleted)
+
+    BusinessesManager::Instance().SetBusinessesTimestamps(
+        resumeCycles ? mode.businessesCollectTimestamps : std::vector<engine::Ticks>(Mode::BUSINESS_SLOTS));
+    LevelUpSetsHandler::Instance().SetSet(static_cast<LevelUpSet>(mode.levelUpSets));
+    GameManagerSoundHandler::Instance().LoadVolumes(record.MusicVolume, record.SfxVolume);
+}
+
+void CollectLiveState() {
+    GameManager& game = GameManager::Instance();
+    ProgressDataHandler& record = game.progressData;
+    Mode& mode = game.ModeData();
+
+    mode.resets = game.resetsCount;
+    collectLedger(mode);
+    collectPioneers(mode);
+    collectTown(mode);
+    collectRewards(record);
+
+    const ShopManager& wallet = ShopManager::Instance();
+    record.gold = wallet.CurrentGold();
+    record.GoldSpent = wallet.TotalSpentGold();
+    record.GoldGained = wallet.TotalBoughtGold();
+    record.MusicVolume = AudioController::Instance().MusicVolume();
+    record.SfxVolume = AudioController::Instance().SfxVolume();
+
+    if (game.IsDefaultMode()) {
+        mode.CardAmounts = CardsManager::Instance().CardAmounts();
+    } else {
+        mode.CardAmounts.clear();
+        double& best = record.eventsParticipatedProfits[game.currentEventMode];
+        best = std::max(best, mode.lifetimeProfits);
+    }
+}
+
+}  // namespace game
