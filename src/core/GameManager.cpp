@@ -7,7 +7,6 @@
 #include "core/offline/Absences.h"
 #include "economy/businesses/BusinessesManager.h"
 #include "rewards/boosters/ProfitBoosterHandler.h"
-#include "store/ads/AdsManager.h"
 #include "store/dancer/AdsPanelHandler.h"
 #include "ui/audio/GameManagerSoundHandler.h"
 #include "core/Relays.h"
@@ -18,6 +17,8 @@
 #include "core/saving/RecordInstaller.h"
 #include "engine/Scenes.h"
 #include "ui/popups/PopUpManager.h"
+#include "ui/popups/ExitPopUpHandler.h"
+#include "services/links/AttributionCallbacks.h"
 
 namespace game {
 namespace {
@@ -47,7 +48,8 @@ void GameManager::OnCreate() {
     ProfitBoosterHandler::Instance().Init();
     findManagers(engine::SceneRoot(), managers);
     for (ManagerBase* manager : managers) manager->Initialise();
-    // WIRE(AttributionCallbacks): progressData.UpgradeTypeIndex = MathTypeIndex when it is 0 to 2
+    const int variant = AttributionCallbacks::Instance().MathTypeIndex;
+    if (variant >= 0 && variant < ProgressDataHandler::MAX_UPGRADE_TYPE) progressData.UpgradeTypeIndex = variant;
     setUpFirstArea();
 
     AdsPanelHandler::Instance().Init();
@@ -76,7 +78,7 @@ void GameManager::OnStart() {
     GameManagerSoundHandler::Instance().ShowInitialVolumePopUp();
     relays.reportEarnedTrophies();
     // WIRE(IAPManager): lastAdsWatched = adToGoldTotalAdsWatched; the shop's badge when CanWatchAd and now >= adToGoldCooldownTS
-    QuitQuestion::Instance().GetOtherGames();
+    ExitPopUpHandler::Instance().GetOtherGames();
     // WIRE(RanksManager): CheckOpenWeeklyPopUp()
     gameStartTime = engine::Now();
 }

@@ -31,8 +31,6 @@ void setEmployed(const OutlawHandler& outlaw, bool hired) {
 
 }  // namespace
 
-MoneyHandler::MoneyHandler() : cashMashine(Add<CashMachine>("Cash")) {}
-
 void MoneyHandler::OnCreate() {
     BusinessesManager& businesses = BusinessesManager::Instance();
     businesses.LevelUpPreEvent.Subscribe(*this, [this](BusinessHandler&, double price) { removeCash(price); });
@@ -49,7 +47,7 @@ void MoneyHandler::OnCreate() {
 }
 
 void MoneyHandler::OnUpdate() {
-    cashMashine.SetAmount(Cash.ToStringMinimal("N2", false, 2));
+    CashMachine::Instance().SetAmount(Cash.ToStringMinimal("N2", false, 2));
 }
 
 void MoneyHandler::onBoughtOutlaw(const OutlawHandler& outlaw) {
@@ -73,7 +71,7 @@ void MoneyHandler::AddCash(double addAmount) {
 void MoneyHandler::removeCash(double removeAmount) {
     if (!CanSpend) return;
     Cash.RemoveAmount(std::trunc(removeAmount));
-    if (removeAmount > 0) CursorHandler::Instance().SpawnBuyParticle();
+    CursorHandler::Instance().SpawnBuyParticle();
 }
 
 void MoneyHandler::SetCash(double newAmount) {

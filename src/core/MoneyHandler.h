@@ -5,15 +5,12 @@
 
 namespace game {
 
-class CashMachine;
 class OutlawHandler;
 
 /// The cash ledger of the mode being played. It is paid by the businesses, pays for whatever the
 /// managers report as bought, and shows the cash on the town screen.
 class MoneyHandler : public engine::Component, public engine::Singleton<MoneyHandler> {
 public:
-    MoneyHandler();
-
     /// Counts as profit too.
     void AddCash(double addAmount);
     bool HasEnoughCash(double amount) const { return !CanSpend || Cash.Amount() >= amount; }
@@ -55,8 +52,6 @@ protected:
 private:
     void removeCash(double removeAmount);
     void onBoughtOutlaw(const OutlawHandler& outlaw);
-
-    CashMachine& cashMashine;
 };
 
 }  // namespace game

@@ -16,7 +16,7 @@ void QuitQuestion::OnUpdate() {
 void QuitQuestion::checkExitApplication() {
     PopUpManager::Instance().ClosePopUp();
     ExitPopUpHandler& exitPopUp = ExitPopUpHandler::Instance();
-    if (exitPopUp.HasOtherGames()) {
+    if (exitPopUp.receivedGames) {
         exitPopUp.Show();
     } else {
         engine::RequestQuit();

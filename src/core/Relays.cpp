@@ -18,6 +18,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/notifications/NotificationHandler.h"
 #include "store/ShopManager.h"
+#include "services/accounts/SocialManager.h"
 #include "store/dancer/AdsPanelHandler.h"
 #include "ui/audio/MusicControl.h"
 
@@ -73,7 +74,7 @@ void onManagerBought() {
 }
 
 void reportTrophy(AchievementIds id, const std::string& type) {
-    //@TROPHY
+    SocialManager::Instance().ReportProgress(AchievementsManager::PlatformId(id, type), 100);
 }
 
 }  // namespace
@@ -154,7 +155,9 @@ void Relays::onIAPBought() {
 }
 
 void Relays::UpdateAllNotificationSettings() {
-    const std::vector<int> idsBySwitch[] = {{1}, {2}, {3}, {10, 11, 12}};
+    using Ids = NotificationHandler;
+    const std::vector<int> idsBySwitch[] = {{Ids::DAILY_REWARD_ID}, {Ids::ADVERT_BONUS_ID}, {Ids::FREE_PACK_ID},
+        {std::begin(Ids::COME_BACK_IDS), std::end(Ids::COME_BACK_IDS)}};
     const auto& switches = GameManager::Instance().progressData.notificationsEnabled;
     for (std::size_t kind = 0; kind < switches.size(); ++kind) {
         if (switches[kind]) continue;

@@ -2,7 +2,7 @@
 
 #include "core/GameProgressStatics.h"
 #include "engine/io/Files.h"
-#include "services/bundles/Bundles.h"
+#include "services/content/ContentBundles.h"
 #include "ui/audio/AudioController.h"
 
 namespace game {
@@ -16,7 +16,8 @@ constexpr float RIDE_LIMIT = 15;
 constexpr float OUTRO_LIMIT = 75;
 
 engine::VideoPlayer::Clip findClip(const char* wanted) {
-    //@CLIP
+    const auto& map = ContentBundles::Instance().AssetBundleMapHandler;
+    if (auto bytes = map.Loaded() ? map.MainBundle()->LoadBytes(wanted) : nullptr) return {wanted, std::move(bytes)};
     return {BUILT_IN_CLIP, std::make_shared<const std::string>(engine::ReadResource(BUILT_IN_CLIP))};
 }
 

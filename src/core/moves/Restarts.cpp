@@ -17,7 +17,7 @@ int CurrentTown() {
 }
 
 int MilestoneCount() {
-    return static_cast<int>(PioneersManager::Instance().cityPioneerData.size());
+    return static_cast<int>(PioneersManager::Instance().cityPioneerData.Cities.size());
 }
 
 void SetResetsCount(int count) {

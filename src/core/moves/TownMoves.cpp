@@ -7,7 +7,8 @@
 #include "core/moves/Restarts.h"
 #include "core/saving/CloudSync.h"
 #include "core/saving/LocalSaves.h"
-#include "core/startup/GameDataHandler.h"
+#include "services/network/ReplyFlags.h"
+#include "services/network/ServerPrefs.h"
 #include "economy/businesses/BusinessesManager.h"
 #include "economy/pioneers/PioneersManager.h"
 #include "economy/pioneers/PopUpResetHandler.h"
@@ -63,7 +64,7 @@ void reportArrival(int town) {
     if (town == 1 || town == 2) {
         const std::string name = fmt::format("town_{}", town + 1);
         AnalyticsSdkAdapter::Instance().LogEvent("user_reset_" + name);
-        //@ATTR
+        SendAttributionEvent("user_reset_" + name, {{"town", name}});
     }
     AnalyticsManager::Instance().LogEvent("level_up", "level", town);
 }
@@ -146,7 +147,7 @@ void TownMoves::RequestGoldReset() {
         checkCanReset(true);
         close();
     };
-    PopUpManager::Instance().ShowCostPopUp(buy, close, GetText("popup_reset_withgold_title"),
+    PopUpManager::Instance().ShowCostBuyPopUp(buy, close, GetText("popup_reset_withgold_title"),
                                            GetText("popup_reset_withgold_description", {std::to_string(price)}), price);
 }
 
@@ -174,14 +175,14 @@ void TownMoves::onCanReset(Move move, const Json& reply) {
                                                                      : ShowRefusal("reset_mapnotavailable");
     }
     if (!isStillPossible(move)) return;
-    //@VERSION
+    engine::Prefs().SetInt(prefs::ASSET_BUNDLE_VERSION, AsBundleVersion(reply.at("cardsThumbVersion")));
     if (reply.contains("child_resets")) {
         move.familyGold = engine::Saturate<int>(engine::AsDouble(reply.at("child_resets")) * GOLD_PER_FAMILY_RESET);
     }
 
     GameManager& game = GameManager::Instance();
-    if (game.requestedLogInToday && GameDataHandler::Instance().IsLoaded()) return goWest(move);
-    game.requestedLogInToday = false;
+    if (game.requestedLogInToday) return goWest(move);
+    // The next town's target comes with the login.
     const auto loggedIn = [this, move] {
         if (isStillPossible(move)) goWest(move);
     };
@@ -211,7 +212,7 @@ void TownMoves::goWest(const Move& move) {
     }
     if (saves.saveCurrentState()) {
         saves.saveLastReset();
-        NetworkRequests::Instance().RequestsPlayer.Reset([](const Json&) {}, game.progressData.ToJsonStr());
+        NetworkRequests::Instance().RequestsPlayer.Reset(nullptr, game.progressData.ToJsonStr());
     }
 
     showFreshTown();

@@ -20,11 +20,7 @@ constexpr const char* PIANO = "piano";
 constexpr const char* SACK = "sack";
 constexpr Ticks DANCER_STEP = 2 * engine::TICKS_PER_HOUR;
 
-struct Reminder {
-    int days;
-    int id;
-};
-constexpr std::array<Reminder, 3> COME_BACK_REMINDERS{{{2, 10}, {10, 11}, {30, 12}}};
+constexpr std::array COME_BACK_DAYS{2, 10, 30};
 
 /// The dancer's and the piano's periods between two moments. Each step of the dancer's ends two
 /// hours before the one below it.
@@ -43,10 +39,10 @@ std::vector<TimestampBonus> bonusPeriods(const AdsHandlerData& dancer, const Pro
 }
 
 /// What the rows' profit is multiplied by just now, and must be divided by to give the plain profit.
-std::map<std::string, int> getActiveBonuses() {
-    return {{DANCER, AdsPanelHandler::Instance().Boost()},
-            {PIANO, ProfitBoosterHandler::Instance().BoosterMultiplier()},
-            {SACK, SackBonusHandler::Instance().IsActiveBonus() ? SackBonusHandler::BOOST_BONUS_MULTIPLIER : 1}};
+std::map<std::string, float> getActiveBonuses() {
+    return {{DANCER, static_cast<float>(AdsPanelHandler::Instance().Boost())},
+            {PIANO, static_cast<float>(ProfitBoosterHandler::Instance().BoosterMultiplier())},
+            {SACK, SackBonusHandler::Instance().IsActiveBonus() ? SackBonusHandler::BOOST_BONUS_MULTIPLIER : 1.0f}};
 }
 
 }  // namespace
@@ -123,9 +119,9 @@ void Absences::schedulePlayerComeBackNotification() const {
     const BusinessesManager& businesses = BusinessesManager::Instance();
     // The desktop lays out the text, so it gets it unformed.
     const auto text = [](const char* key) { return TranslationManager::Instance().GetTextWithoutArabicFixing(key); };
-    for (const auto& [days, id] : COME_BACK_REMINDERS) {
+    for (std::size_t reminder = 0; reminder < COME_BACK_DAYS.size(); ++reminder) {
         const Ticks now = engine::Now();
-        const Ticks duration = days * engine::TICKS_PER_DAY;
+        const Ticks duration = COME_BACK_DAYS[reminder] * engine::TICKS_PER_DAY;
         const double profit = businesses.CalculateOfflineProfits(
             duration, now, businesses.GetCollectTimestamps(),
             bonusPeriods(AdsPanelHandler::Instance().Data(), ProfitBoosterHandler::Instance().Data(), now,
@@ -135,7 +131,7 @@ void Absences::schedulePlayerComeBackNotification() const {
                                                      InfiniteNumber(engine::Finite(profit)).ToStringMinimal() + " " +
                                                      text("notifications_offline_profit")
                                                : text("notifications_offline_noprofit");
-        NotificationHandler::ScheduleNotification(duration / engine::TICKS_PER_SECOND, "Dustvale", message, id);
+        NotificationHandler::ScheduleNotification(static_cast<int>(duration / engine::TICKS_PER_SECOND), "Dustvale", message, NotificationHandler::COME_BACK_IDS[reminder]);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "economy/businesses/TimestampBonus.h"
+#include "core/TimestampBonus.h"
 #include "engine/Component.h"
 
-#include <map>
+#include <vector>
 
 namespace game {
 

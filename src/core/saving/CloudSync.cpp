@@ -6,7 +6,10 @@
 #include "core/saving/LocalSaves.h"
 #include "core/saving/RecordInstaller.h"
 #include "core/saving/SyncPanelManager.h"
-#include "core/startup/GameDataHandler.h"
+#include "services/content/GameDataHandler.h"
+#include "services/content/ContentBundles.h"
+#include "services/network/ReplyFlags.h"
+#include "services/network/ServerPrefs.h"
 #include "economy/pioneers/PioneersManager.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -19,13 +22,35 @@
 
 namespace game {
 
+namespace {
+
 using engine::Json;
+
+void takeNews(const Json& reply, bool showNewsPopup) {
+    GameDataHandler::Instance().SetNews(reply.at("news"));
+    if (reply.contains("newsVersion")) {
+        engine::Prefs().SetInt(prefs::NEWS_ASSET_BUNDLE_VERSION, AsBundleVersion(reply.at("newsVersion")));
+    }
+    // WIRE(ProfileManager): UpdateNews from the stored news
+    if (showNewsPopup) ContentBundles::Instance().LoadNews();
+}
+
+void takeGameData(const Json& reply) {
+    GameDataHandler& gameData = GameDataHandler::Instance();
+    gameData.SetMapNames(reply.at("maps"));
+    gameData.SetCardPaths(reply.at("cards"));
+    engine::Prefs().SetInt(prefs::ASSET_BUNDLE_VERSION, AsBundleVersion(reply.at("cardsThumbVersion")));
+    gameData.SaveState();
+    PioneersManager::Instance().CreateCitiesSupporters(gameData.GetMapsLength() * GameProgressStatics::CITIES_PER_MAP);
+}
+
+}  // namespace
 
 CloudSync::CloudSync()
     : syncPanel(Add<SyncPanelManager>("Sync")),
       updatePopUpWindow(Add<UpdateWindowHandler>("Update")),
       idleOverlay(AddHidden<IdleOverlay>("Idle", [this] { TryReconnect(); })),
-      saveButton(AddHidden("SaveButton")),
+      saveButton(AddHidden<engine::Button>("SaveButton", [] { PopUpManager::Instance().ShowSavePopUp(); })),
       saveNotification(saveButton.AddHidden("Badge")) {}
 
 CloudSync::~CloudSync() = default;
@@ -70,7 +95,11 @@ void CloudSync::requestLogIn(engine::Action callback, bool showNewsPopup) {
 
 void CloudSync::onLoggedIn(const Json& reply, bool showNewsPopup) {
     GameManager& game = GameManager::Instance();
-    //@LOGIN
+    takeNews(reply, showNewsPopup);
+    takeGameData(reply);
+    game.progressData.familySize = engine::AsInt(reply.at("familySize"));
+    if (reply.contains("deleteAccount")) deleteAccountDateTime = AsDateTime(reply.at("deleteAccount"));
+
     game.requestedLogInToday = true;
     saveToCloud(false);
     // WIRE(EventDataManager): checkCurrentEventInfo()
@@ -103,8 +132,7 @@ void CloudSync::LoadFromCloud(engine::Action callback) {
 }
 
 void CloudSync::CheckUserLastSave() {
-    const engine::Preferences& prefs = engine::Prefs();
-    saveButton.SetActive(prefs.HasKey("orvanelId") || prefs.HasKey("facebookId"));
+    saveButton.SetActive(engine::Prefs().HasKey(prefs::ORVANEL_ID) || engine::Prefs().HasKey(prefs::FACEBOOK_ID));
     saveNotification.SetActive(engine::Now() - lastSaveToCloudTs >= SAVE_PERIOD);
 }
 

@@ -33,6 +33,12 @@ public:
     void ShowIdleOverlay() { idleOverlay.SetActive(true); }
     void HideIdleOverlay() { idleOverlay.SetActive(false); }
 
+    engine::Ticks nextTsToSave = 0;
+    /// When the server last took a save.
+    engine::Ticks lastSaveToCloudTs = 0;
+    /// When the server will delete the account, while it is going to.
+    std::optional<engine::Ticks> deleteAccountDateTime;
+
 protected:
     void OnCreate() override;
     void OnUpdate() override;
@@ -55,8 +61,6 @@ private:
 
     /// The server's record from the last prompt, if it could be read.
     std::unique_ptr<ProgressDataHandler> tempProgressData;
-    engine::Ticks nextTsToSave = 0;
-    engine::Ticks lastSaveToCloudTs = 0;
 };
 
 }  // namespace game

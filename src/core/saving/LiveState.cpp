@@ -4,7 +4,7 @@
 #include "core/GameProgressStatics.h"
 #include "core/MoneyHandler.h"
 #include "core/moves/Restarts.h"
-#include "core/startup/GameDataHandler.h"
+#include "services/content/GameDataHandler.h"
 #include "economy/businesses/BusinessesManager.h"
 #include "economy/businesses/LevelUpSetsHandler.h"
 #include "economy/outlaws/OutlawsManager.h"

@@ -1,0 +1,7 @@
+import QtQuick
+import kit
+
+PopUpFrame {
+    picture: "characters/sheriff"
+    pictureHeight: 170
+}
