@@ -23,6 +23,7 @@ Item {
 
     Belt { name: "/Businesses/Belt"; x: 10; y: 156 }
     IconButton { name: "Stats"; icon: "icons/stats"; tone: Theme.wood; x: 274; y: 156; width: 48; height: 44 }
+    StripButton { name: "/Game/Cloud/SaveButton"; icon: "icons/save"; tone: Theme.wood; x: 327; y: 156; width: 48; height: 44 }
     ActionButton { name: "/Businesses/BuySet"; tone: Theme.alert; size: 19; x: 380; y: 156; width: 150; height: 44 }
 
     // The strip of small buttons.

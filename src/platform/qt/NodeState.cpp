@@ -40,6 +40,7 @@ void NodeState::Read(const engine::Node& node, Pictures& pictures) {
     update(color, QColor::fromRgbF(tint.r, tint.g, tint.b, tint.a), &NodeState::colorChanged);
     update(hasColor, node.GetColor().has_value(), &NodeState::colorChanged);
 
+    if (node.Kind() == "video") update(text, QString::fromStdString(node.Caption()), &NodeState::textChanged);
     if (const auto* label = dynamic_cast<const engine::Text*>(&node)) {
         readText(*label);
     } else if (const auto* animator = dynamic_cast<const engine::Animator*>(&node)) {

@@ -3,6 +3,7 @@
 #include "engine/App.h"
 #include "engine/Widgets.h"
 #include "platform/qt/Stage.h"
+#include "engine/widgets/VideoPlayer.h"
 
 #include <QMatrix4x4>
 #include <QQmlContext>
@@ -188,6 +189,10 @@ void NodeView::release() {
 
 void NodeView::click() {
     act<engine::Control>([](auto& control) { control.Click(); });
+}
+
+void NodeView::FinishVideo() {
+    act<engine::VideoPlayer>([](auto& video) { video.Finish(); });
 }
 
 void NodeView::slide(qreal value) {

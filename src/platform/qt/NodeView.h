@@ -42,6 +42,8 @@ public:
     void Rebind() { bind(lookUp()); }
     void PassOnTriggers();
     bool MakesViewsOnDemand() const;
+    const engine::Node* ShownNode() const { return shown; }
+    void FinishVideo();
 
     Q_INVOKABLE void press();
     Q_INVOKABLE void release();

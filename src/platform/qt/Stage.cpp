@@ -2,6 +2,7 @@
 
 #include "engine/Input.h"
 #include "platform/qt/NodeView.h"
+#include "platform/qt/VideoSurface.h"
 #include "platform/qt/Pictures.h"
 
 #include <QDir>
@@ -51,6 +52,7 @@ Stage::Stage(const engine::Files& resources, const std::filesystem::path& sceneF
     : pictures(new Pictures(resources)), sceneFolder(QString::fromStdString(sceneFolder)) {
     current = this;
     qmlRegisterType<NodeView>("Dustvale", 1, 0, "NodeView");
+    qmlRegisterType<VideoSurface>("Dustvale", 1, 0, "VideoSurface");
     qmlRegisterAnonymousType<NodeState>("Dustvale", 1);
     qml.addImageProvider(Pictures::PROVIDER, pictures);
     qml.addImportPath(this->sceneFolder);

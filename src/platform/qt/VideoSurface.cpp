@@ -25,9 +25,9 @@ VideoSurface::VideoSurface(QQuickItem* parent) : QQuickPaintedItem(parent) {}
 
 VideoSurface::~VideoSurface() = default;
 
-engine::VideoPlayer* VideoSurface::player() const {
+const engine::VideoPlayer* VideoSurface::player() const {
     const auto* view = qobject_cast<NodeView*>(parentItem());
-    return view ? dynamic_cast<engine::VideoPlayer*>(view->ShownNode()) : nullptr;
+    return view ? dynamic_cast<const engine::VideoPlayer*>(view->ShownNode()) : nullptr;
 }
 
 void VideoSurface::setClipName(const QString& newName) {

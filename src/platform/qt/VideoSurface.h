@@ -25,7 +25,7 @@ private:
 
     QString clipName() const { return name; }
     void setClipName(const QString& newName);
-    engine::VideoPlayer* player() const;
+    const engine::VideoPlayer* player() const;
     void start(const engine::VideoPlayer& video);
     void finish();
 
