@@ -17,6 +17,8 @@
 #include "core/saving/RecordInstaller.h"
 #include "engine/Scenes.h"
 #include "ui/popups/PopUpManager.h"
+#include "ui/windows/LoadingOverlay.h"
+#include "store/ads/AdsManager.h"
 #include "ui/popups/ExitPopUpHandler.h"
 #include "services/links/AttributionCallbacks.h"
 
@@ -32,7 +34,7 @@ void findManagers(engine::Node& parent, std::vector<ManagerBase*>& found) {
 
 }  // namespace
 
-GameManager::GameManager() {
+GameManager::GameManager() : loadingOverlayAds(Add<LoadingOverlay>("AdvertBusy")) {
     Add<LocalSaves>("Saves");
     Add<CloudSync>("Cloud");
     Add<RecordInstaller>("Installer");
@@ -55,6 +57,7 @@ void GameManager::OnCreate() {
     AdsPanelHandler::Instance().Init();
     AdsPanelHandler::Instance().LateInit();
     Relays::Instance().addListeners();
+    AdsManager::Instance().SetOverlay(&loadingOverlayAds);
 }
 
 void GameManager::setUpFirstArea() {

@@ -5,6 +5,7 @@
 
 namespace game {
 
+class LoadingOverlay;
 class ManagerBase;
 
 /// The hub of the main scene. It holds the record and the mode, and starts the game. The work is
@@ -60,6 +61,7 @@ protected:
 private:
     void setUpFirstArea();
 
+    LoadingOverlay& loadingOverlayAds;
     std::vector<ManagerBase*> managers;
 };
 

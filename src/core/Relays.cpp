@@ -13,6 +13,7 @@
 #include "rewards/boosters/ProfitBoosterHandler.h"
 #include "rewards/boosters/SackBonusHandler.h"
 #include "rewards/cards/CardsManager.h"
+#include "rewards/deeds/AchievementTable.h"
 #include "rewards/deeds/AchievementsManager.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -74,7 +75,8 @@ void onManagerBought() {
 }
 
 void reportTrophy(AchievementIds id, const std::string& type) {
-    SocialManager::Instance().ReportProgress(AchievementsManager::PlatformId(id, type), 100);
+    if (std::ranges::count(TROPHY_TYPES, type) == 0) return;
+    SocialManager::Instance().ReportProgress(GetAchievementDesign(id).key + "_" + type, 100);
 }
 
 }  // namespace
