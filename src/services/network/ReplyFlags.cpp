@@ -42,10 +42,6 @@ ProgressDataHandler& record() {
     return GameManager::Instance().progressData;
 }
 
-int bundleVersion(const Json& serverVersion) {
-    return engine::Saturate<int>(AsInt(serverVersion) + 1.0);
-}
-
 void announceOffer(const Period& period) {
     DiscountOffer::Instance().SetWindow(period.start, period.end);
     if (!period.IsNow()) return;
@@ -59,7 +55,7 @@ void applyOffer(const Json& reply) {
     if (!reply.contains("offer")) return Prefs().SetBool(prefs::DISCOUNT, false);
     const Json& offer = reply.at("offer");
     const Period period(offer);
-    const int version = bundleVersion(offer.at("offerVersion"));
+    const int version = AsBundleVersion(offer.at("offerVersion"));
     const int type = AsInt(offer.at("offerType"));
 
     Prefs().SetBool(prefs::DISCOUNT, true);
@@ -79,7 +75,7 @@ struct EventRun {
           name(AsText(flag.at("name"))),
           descriptionStart(AsText(flag.at("description_start"))),
           descriptionEnd(AsText(flag.at("description_end"))),
-          version(bundleVersion(flag.at("eventVersion"))) {}
+          version(AsBundleVersion(flag.at("eventVersion"))) {}
 
     void Store() const {
         Prefs().SetLong(prefs::EVENT_TIME_START, period.start);
@@ -219,6 +215,10 @@ void ApplyReplyFlags(const Json& reply) {
     applyDailyCards(reply);
     applyIdentity(reply);
     if (inMainScene()) applyToGame(reply);
+}
+
+int AsBundleVersion(const Json& serverVersion) {
+    return engine::Saturate<int>(AsInt(serverVersion) + 1.0);
 }
 
 engine::Ticks AsDateTime(const Json& value) {

@@ -12,5 +12,7 @@ void ApplyReplyFlags(const engine::Json& reply);
 
 /// Reads one of the server's date-times. Throws std::invalid_argument on anything else.
 engine::Ticks AsDateTime(const engine::Json& value);
+/// The version under which a bundle is cached: the server's number plus one.
+int AsBundleVersion(const engine::Json& serverVersion);
 
 }  // namespace game
