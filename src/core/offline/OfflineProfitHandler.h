@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/InfiniteNumber.h"
+#include "engine/Time.h"
 #include "ui/popups/SimplePopUpHandler.h"
 #include "ui/widgets/TextButton.h"
 

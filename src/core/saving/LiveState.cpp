@@ -149,7 +149,7 @@ void collectTown(Mode& mode) {
     mode.ProfitBooster = ProfitBoosterHandler::Instance().Data();
 }
 
-void installRewards(const ProgressDataHandler& record, bool mainGame) {
+void installRewards(const ProgressDataHandler& record, [[maybe_unused]] bool mainGame) {
     // WIRE(CardsBoostWindowManager): if (mainGame) UpdateCardsData(...) and the free-pack button's LastClaimTimestamp
     // WIRE(CardsAdManager): ChangeBonuses(CardAdsKept, CardAdsChancesIndex); if (mainGame) SetLastAdsTs(...)
     AchievementsManager& achievements = AchievementsManager::Instance();
