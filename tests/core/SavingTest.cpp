@@ -1,0 +1,125 @@
+#include "core/GameManager.h"
+#include "core/MoneyHandler.h"
+#include "core/Relays.h"
+#include "core/saving/LocalSaves.h"
+#include "economy/businesses/BusinessesManager.h"
+#include "economy/pioneers/PioneersManager.h"
+#include "economy/upgrades/UpgradesManager.h"
+#include "engine/Json.h"
+#include "engine/io/Preferences.h"
+#include "rewards/cards/CardsManager.h"
+#include "store/ShopManager.h"
+#include "store/dancer/AdsPanelHandler.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using engine::Json;
+
+class Saving : public GameTest {
+protected:
+    void SetUp() override { EnterTown(); }
+
+    static Json saved() {
+        GameManager::Instance().saveCurrentState();
+        return engine::ParseJson(engine::Prefs().GetString(LocalSaves::LAST_SAVE));
+    }
+    static int gold() { return ShopManager::Instance().CurrentGold(); }
+
+    /// 70 gold is in the snapshot, and 5 more only in the live record.
+    void earnGold() {
+        ShopManager::Instance().GrantFreeGold(70);
+        LocalSaves::Instance().saveLastReset();
+        ShopManager::Instance().GrantFreeGold(5);
+        GameManager::Instance().saveCurrentState();
+    }
+};
+
+TEST_F(Saving, ARichGameComesBackAsItWas) {
+    MoneyHandler::Instance().AddCash(1e24);
+    PioneersManager::Instance().currentData.CurrentPioneers.SetAmount(1e9);
+    PioneersManager::Instance().ForceCheck();
+    ShopManager::Instance().GrantFreeGold(321);
+    CardsManager::Instance().AddCards({1, 2, 2, 9});
+    AdsPanelHandler::Instance().AddBonusTicks(3 * engine::TICKS_PER_HOUR);
+    LevelUpSetsHandler::Instance().SetSet(LevelUpSet::hundred);
+    Play("wait 0.1\n repeat 2 tap Businesses/Rows/0/Open/Buy");
+    UpgradesManager::Instance().UnlockQuickBuyButtons();
+    UpgradesManager::Instance().QuickBuy(UpgradesManager::Cash);
+    Wait(0.1);
+
+    const auto tapProfit = [] { return BusinessesManager::Instance().GetProfitAmountForDuration(false, 60); };
+    const double profit = tapProfit();
+    const Json before = saved();
+    const Json& town = before.at("eventModeProgressData").at("default");
+    ASSERT_GT(town.at("businessesLevels").at(0), 200);
+    ASSERT_EQ(town.at("cashUpgrades").at(0), 1);
+
+    Restart();
+    EnterTown();
+    const Json after = saved();
+    for (const auto& [key, value] : town.items()) {
+        if (key == "businessesCollectTimestamps") continue;
+        EXPECT_EQ(after.at("eventModeProgressData").at("default").at(key), value) << key;
+    }
+    for (const char* key : {"InstalledDate", "gold", "GoldSpent", "AchievementsHelper", "clickedTermsPopUp"}) {
+        EXPECT_EQ(after.at(key), before.at(key)) << key;
+    }
+    EXPECT_NEAR(tapProfit() / profit, 1, 1e-9);
+}
+
+TEST_F(Saving, TheTimerSavesWithNoServer) {
+    Play("offline on\n restart");
+    EnterTown();
+    ShopManager::Instance().GrantFreeGold(40);
+    Play("skip 301\n kill");
+    EnterTown();
+    EXPECT_EQ(gold(), 40);
+}
+
+TEST_F(Saving, AClockTurnedBackGoesBackToTheSnapshot) {
+    earnGold();
+    Play("clock -20");
+    GameManager::Instance().saveCurrentState();
+    EXPECT_EQ(gold(), 75);
+
+    Play("clock -3600");
+    GameManager::Instance().saveCurrentState();
+    EXPECT_EQ(gold(), 70);
+    Play("key back\n expect PopUps/PopUp/Message *clock*\n tap PopUps/PopUp/Yes\n expect-not PopUps/PopUp");
+}
+
+TEST_F(Saving, ARecordThatCannotBePlayedIsPutAsideAndTheCloudCopyRestored) {
+    earnGold();
+    const std::string mode = "/eventModeProgressData/default/";
+    for (const std::string& damage :
+         {std::string("/gold null"), std::string("/eventModeProgressData {}"), mode + "cityIndex 600",
+          mode + "cityIndex -1", mode + "businessesLevels [1,1,1,1,1,1,1,1,1,1,1]",
+          mode + "businessesCollectTimestamps [0]", std::string("/lastSaveTs -9000000000000000000")}) {
+        SCOPED_TRACE(damage);
+        GameManager::Instance().saveToCloud(true);
+        Play("wait 0.5\n offline on\n patch-pref dfjaldfj " + damage + "\n restart\n wait-for Game/Installer/Notice");
+        const std::string damaged = engine::Prefs().GetString(LocalSaves::UNREADABLE_SAVE);
+        GameManager::Instance().saveCurrentState();
+        EXPECT_EQ(engine::Prefs().GetString(LocalSaves::LAST_SAVE), damaged);
+        EXPECT_FALSE(MoneyHandler::Instance().HasEnoughCash(1e6)) << "nothing is free";
+
+        Play("offline off\n skip 301\n wait 1");
+        EXPECT_EQ(saved().at("gold"), 75);
+    }
+}
+
+class SavingOffline : public GameTest {};
+
+TEST_F(SavingOffline, WithNoCloudCopyTheSnapshotIsRestored) {
+    Play("offline on");
+    EnterTown();
+    ShopManager::Instance().GrantFreeGold(70);
+    LocalSaves::Instance().saveLastReset();
+    Play("patch-pref dfjaldfj /gold null\n quit\n offline off\n wait-for Game/Installer/Notice\n wait 1");
+    Play("expect-pref dfjaldfj /gold 70");
+}
+
+}  // namespace
+}  // namespace game
