@@ -3,24 +3,24 @@
 #include "core/GameProgressStatics.h"
 #include "core/ManagerBase.h"
 #include "core/QuitQuestion.h"
-#include "core/TermsPopUp.h"
-#include "core/offline/Absences.h"
-#include "economy/businesses/BusinessesManager.h"
-#include "rewards/boosters/ProfitBoosterHandler.h"
-#include "store/dancer/AdsPanelHandler.h"
-#include "ui/audio/GameManagerSoundHandler.h"
 #include "core/Relays.h"
+#include "core/TermsPopUp.h"
 #include "core/moves/EventMoves.h"
 #include "core/moves/TownMoves.h"
+#include "core/offline/Absences.h"
 #include "core/saving/CloudSync.h"
 #include "core/saving/LocalSaves.h"
 #include "core/saving/RecordInstaller.h"
+#include "economy/businesses/BusinessesManager.h"
 #include "engine/Scenes.h"
+#include "rewards/boosters/ProfitBoosterHandler.h"
+#include "services/links/AttributionCallbacks.h"
+#include "store/ads/AdsManager.h"
+#include "store/dancer/AdsPanelHandler.h"
+#include "ui/audio/GameManagerSoundHandler.h"
+#include "ui/popups/ExitPopUpHandler.h"
 #include "ui/popups/PopUpManager.h"
 #include "ui/windows/LoadingOverlay.h"
-#include "store/ads/AdsManager.h"
-#include "ui/popups/ExitPopUpHandler.h"
-#include "services/links/AttributionCallbacks.h"
 
 namespace game {
 namespace {
@@ -80,7 +80,8 @@ void GameManager::OnStart() {
     if (!progressData.clickedTermsPopUp) TermsPopUp::Instance().Show();
     GameManagerSoundHandler::Instance().ShowInitialVolumePopUp();
     relays.reportEarnedTrophies();
-    // WIRE(IAPManager): lastAdsWatched = adToGoldTotalAdsWatched; the shop's badge when CanWatchAd and now >= adToGoldCooldownTS
+    // WIRE(IAPManager): lastAdsWatched = adToGoldTotalAdsWatched; the shop's badge when CanWatchAd and now >=
+    // adToGoldCooldownTS
     ExitPopUpHandler::Instance().GetOtherGames();
     // WIRE(RanksManager): CheckOpenWeeklyPopUp()
     gameStartTime = engine::Now();

@@ -15,11 +15,11 @@
 #include "rewards/cards/CardsManager.h"
 #include "rewards/deeds/AchievementTable.h"
 #include "rewards/deeds/AchievementsManager.h"
+#include "services/accounts/SocialManager.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/notifications/NotificationHandler.h"
 #include "store/ShopManager.h"
-#include "services/accounts/SocialManager.h"
 #include "store/dancer/AdsPanelHandler.h"
 #include "ui/audio/MusicControl.h"
 
@@ -112,7 +112,8 @@ void Relays::onInvestorEffectivenessChanged() {
 }
 
 void Relays::updateUnlockables() {
-    // WIRE(ProfileManager): UpdateUnlocksEarned(the earned count of BusinessesManager::Instance().GetLevelBonusesCount())
+    // WIRE(ProfileManager): UpdateUnlocksEarned(the earned count of
+    // BusinessesManager::Instance().GetLevelBonusesCount())
 }
 
 void Relays::reportEarnedTrophies() {
@@ -158,8 +159,10 @@ void Relays::onIAPBought() {
 
 void Relays::UpdateAllNotificationSettings() {
     using Ids = NotificationHandler;
-    const std::vector<int> idsBySwitch[] = {{Ids::DAILY_REWARD_ID}, {Ids::ADVERT_BONUS_ID}, {Ids::FREE_PACK_ID},
-        {std::begin(Ids::COME_BACK_IDS), std::end(Ids::COME_BACK_IDS)}};
+    const std::vector<int> idsBySwitch[] = {{Ids::DAILY_REWARD_ID},
+                                            {Ids::ADVERT_BONUS_ID},
+                                            {Ids::FREE_PACK_ID},
+                                            {std::begin(Ids::COME_BACK_IDS), std::end(Ids::COME_BACK_IDS)}};
     const auto& switches = GameManager::Instance().progressData.notificationsEnabled;
     for (std::size_t kind = 0; kind < switches.size(); ++kind) {
         if (switches[kind]) continue;

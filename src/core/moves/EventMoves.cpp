@@ -62,14 +62,14 @@ void EventMoves::CheckGoWestEvent(bool withGold) {
 
 std::function<void(const engine::Json&)> EventMoves::onceAllowed(bool withGold, bool goWest) {
     const GameManager& game = GameManager::Instance();
-    return Guard([&game, withGold, goWest, mode = game.currentEventMode,
-                  resets = game.resetsCount](const engine::Json& reply) {
-        // A second tap's reply finds the count of resets changed.
-        if (reply.contains("error") || game.currentEventMode != mode || game.resetsCount != resets) return;
-        if (PioneersManager::Instance().CanReset() != goWest) return;
-        if (withGold && !ShopManager::Instance().RequireGold(GetGoldCostOfReset(CurrentTown()))) return;
-        resetGameEvent(withGold, goWest);
-    });
+    return Guard(
+        [&game, withGold, goWest, mode = game.currentEventMode, resets = game.resetsCount](const engine::Json& reply) {
+            // A second tap's reply finds the count of resets changed.
+            if (reply.contains("error") || game.currentEventMode != mode || game.resetsCount != resets) return;
+            if (PioneersManager::Instance().CanReset() != goWest) return;
+            if (withGold && !ShopManager::Instance().RequireGold(GetGoldCostOfReset(CurrentTown()))) return;
+            resetGameEvent(withGold, goWest);
+        });
 }
 
 }  // namespace game

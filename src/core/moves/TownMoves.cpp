@@ -7,8 +7,6 @@
 #include "core/moves/Restarts.h"
 #include "core/saving/CloudSync.h"
 #include "core/saving/LocalSaves.h"
-#include "services/network/ReplyFlags.h"
-#include "services/network/ServerPrefs.h"
 #include "economy/businesses/BusinessesManager.h"
 #include "economy/pioneers/PioneersManager.h"
 #include "economy/pioneers/PopUpResetHandler.h"
@@ -20,6 +18,8 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AnalyticsSdkAdapter.h"
 #include "services/network/NetworkRequests.h"
+#include "services/network/ReplyFlags.h"
+#include "services/network/ServerPrefs.h"
 #include "store/ShopManager.h"
 #include "ui/popups/PopUpManager.h"
 
@@ -148,7 +148,8 @@ void TownMoves::RequestGoldReset() {
         close();
     };
     PopUpManager::Instance().ShowCostBuyPopUp(buy, close, GetText("popup_reset_withgold_title"),
-                                           GetText("popup_reset_withgold_description", {std::to_string(price)}), price);
+                                              GetText("popup_reset_withgold_description", {std::to_string(price)}),
+                                              price);
 }
 
 void TownMoves::checkCanReset(bool withGold) {
@@ -251,7 +252,9 @@ void TownMoves::leaveTown(bool withGold) {
 }
 
 void TownMoves::showRewards(int familyGold) {
-    const auto showCards = [] { EarnedCardsShowcaseManager::Instance().ShowCards(CardGrants::Instance().ResetCards()); };
+    const auto showCards = [] {
+        EarnedCardsShowcaseManager::Instance().ShowCards(CardGrants::Instance().ResetCards());
+    };
     if (familyGold <= 0) return showCards();
 
     PopUpManager& popUps = PopUpManager::Instance();

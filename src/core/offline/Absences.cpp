@@ -7,6 +7,7 @@
 #include "economy/businesses/BusinessesManager.h"
 #include "rewards/boosters/ProfitBoosterHandler.h"
 #include "rewards/boosters/SackBonusHandler.h"
+#include "rewards/daily/DailyCheckIn.h"
 #include "services/notifications/NotificationHandler.h"
 #include "store/dancer/AdsPanelHandler.h"
 
@@ -52,7 +53,8 @@ Absences::Absences() : offlineProfitHandler(Add<OfflineProfitHandler>("Newspaper
 Absences::Absence Absences::AbsenceSince(Ticks start) const {
     const EventModeProgressData& mode = GameManager::Instance().ModeData();
     const Ticks now = engine::Now();
-    Absence absence{start, mode.businessesCollectTimestamps, bonusPeriods(mode.AdsData, mode.ProfitBooster, start, now)};
+    Absence absence{start, mode.businessesCollectTimestamps,
+                    bonusPeriods(mode.AdsData, mode.ProfitBooster, start, now)};
     if (const Ticks sackEnd = SackBonusHandler::Instance().ActiveBonusEndTs(); start < sackEnd) {
         absence.bonuses.push_back({std::min(sackEnd, now), SackBonusHandler::BOOST_BONUS_MULTIPLIER, SACK});
     }
@@ -93,7 +95,7 @@ void Absences::resume() {
 
     showOfflineProfits(AbsenceSince(RegisterProfitsLastTS),
                        engine::Now() - RegisterProfitsLastTS > engine::TICKS_PER_MINUTE);
-    // WIRE(DailyCheckIn): checkDailyReward(false)
+    DailyCheckIn::Instance().checkDailyReward(GameManager::Instance().progressData, false);
     // WIRE(CardsAdButtonHandler): CheckToUpdateAds()
 }
 
@@ -131,7 +133,8 @@ void Absences::schedulePlayerComeBackNotification() const {
                                                      InfiniteNumber(engine::Finite(profit)).ToStringMinimal() + " " +
                                                      text("notifications_offline_profit")
                                                : text("notifications_offline_noprofit");
-        NotificationHandler::ScheduleNotification(static_cast<int>(duration / engine::TICKS_PER_SECOND), "Dustvale", message, NotificationHandler::COME_BACK_IDS[reminder]);
+        NotificationHandler::ScheduleNotification(static_cast<int>(duration / engine::TICKS_PER_SECOND), "Dustvale",
+                                                  message, NotificationHandler::COME_BACK_IDS[reminder]);
     }
 }
 

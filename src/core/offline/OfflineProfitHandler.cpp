@@ -6,8 +6,8 @@
 #include "engine/io/Preferences.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "store/ShopManager.h"
-#include "store/ads/AdsManager.h"
 #include "store/Subscription.h"
+#include "store/ads/AdsManager.h"
 
 namespace game {
 namespace {

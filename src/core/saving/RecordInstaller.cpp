@@ -14,7 +14,9 @@
 #include "engine/Log.h"
 #include "engine/io/Preferences.h"
 #include "rewards/cards/CardGrants.h"
+#include "rewards/daily/DailyCheckIn.h"
 #include "rewards/deeds/AchievementsManager.h"
+#include "rewards/deeds/HeroicDeedsManager.h"
 #include "services/analytics/AnalyticsSdkAdapter.h"
 #include "store/ShopManager.h"
 #include "store/dancer/AdsPanelHandler.h"
@@ -82,7 +84,7 @@ bool RecordInstaller::install(bool checkMachineClock) {
     const Absences::Absence absence = absences.AbsenceSince(game.progressData.lastSaveTs);
 
     InstallLiveState(checkMachineClock);
-    // WIRE(DailyCheckIn): if (checkMachineClock) checkDailyReward(false)
+    if (checkMachineClock) DailyCheckIn::Instance().checkDailyReward(game.progressData, false);
     Relays::Instance().onInvestorEffectivenessChanged();
     OfflineProfitHandler::Instance().Hide();
 
@@ -93,7 +95,7 @@ bool RecordInstaller::install(bool checkMachineClock) {
 
 void RecordInstaller::afterInstalling() {
     GameManager::Instance().UpdatePatentDailyPurchasesEvent.Raise();
-    // WIRE(HeroicDeedsManager): CheckIfHasUnlocked()
+    HeroicDeedsManager::Instance().CheckIfHasUnlocked();
     if (GameProgressStatics::GetAreaIndex(PioneersManager::Instance().currentData.CityIndex) >= ALL_BUSINESSES_AREA) {
         GetAchievement(AchievementIds::Businessman).SetProgress(BUSINESS_KINDS);
     }
@@ -121,7 +123,7 @@ void RecordInstaller::initialiseGameState() {
     engine::Prefs().DeleteKey(OfflineProfitHandler::PREFS_KEY_FIRST_TIMER);
     OfflineProfitHandler::Instance().Show();
     // WIRE(StarterPackManager): SetUp(0, 0)
-    // WIRE(DailyCheckIn): checkDailyReward(false)
+    DailyCheckIn::Instance().checkDailyReward(GameManager::Instance().progressData, false);
 }
 
 void RecordInstaller::installFreshRecord() {
@@ -179,9 +181,9 @@ void RecordInstaller::finishReplacing() {
 void RecordInstaller::registerError(const std::string& message) {
     LocalSaves::Instance().lockSaveForError = true;
     engine::LogError("{}", message);
-    ShowNotice(GetText("register_error_title"), GetText("register_error_description") + "\n\n" + message +
-                                                    "\n\n Send us your Family ID : " +
-                                                    engine::Prefs().GetString("uid"));
+    ShowNotice(GetText("register_error_title"),
+               GetText("register_error_description") + "\n\n" + message +
+                   "\n\n Send us your Family ID : " + engine::Prefs().GetString("uid"));
 }
 
 void RecordInstaller::ShowNotice(std::string title, std::string description) {

@@ -2,8 +2,8 @@
 
 #include "engine/App.h"
 #include "engine/Widgets.h"
-#include "platform/qt/Stage.h"
 #include "engine/widgets/VideoPlayer.h"
+#include "platform/qt/Stage.h"
 
 #include <QMatrix4x4>
 #include <QQmlContext>

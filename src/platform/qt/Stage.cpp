@@ -2,8 +2,8 @@
 
 #include "engine/Input.h"
 #include "platform/qt/NodeView.h"
-#include "platform/qt/VideoSurface.h"
 #include "platform/qt/Pictures.h"
+#include "platform/qt/VideoSurface.h"
 
 #include <QDir>
 #include <QGuiApplication>
