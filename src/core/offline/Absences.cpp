@@ -7,6 +7,7 @@
 #include "economy/businesses/BusinessesManager.h"
 #include "rewards/boosters/ProfitBoosterHandler.h"
 #include "rewards/boosters/SackBonusHandler.h"
+#include "rewards/cards/CardsAdButtonHandler.h"
 #include "rewards/daily/DailyCheckIn.h"
 #include "services/notifications/NotificationHandler.h"
 #include "store/dancer/AdsPanelHandler.h"
@@ -96,7 +97,7 @@ void Absences::resume() {
     showOfflineProfits(AbsenceSince(RegisterProfitsLastTS),
                        engine::Now() - RegisterProfitsLastTS > engine::TICKS_PER_MINUTE);
     DailyCheckIn::Instance().checkDailyReward(GameManager::Instance().progressData, false);
-    // WIRE(CardsAdButtonHandler): CheckToUpdateAds()
+    CardsAdButtonHandler::Instance().CheckToUpdateAds();
 }
 
 // The rows have had one frame in which to drop the cycles that were paid as offline profit.

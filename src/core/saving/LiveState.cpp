@@ -11,6 +11,10 @@
 #include "economy/upgrades/UpgradesManager.h"
 #include "engine/Log.h"
 #include "rewards/boosters/ProfitBoosterHandler.h"
+#include "rewards/cards/CardBoostButtonHandler.h"
+#include "rewards/cards/CardsAdButtonHandler.h"
+#include "rewards/cards/CardsAdManager.h"
+#include "rewards/cards/CardsBoostWindowManager.h"
 #include "rewards/cards/CardsManager.h"
 #include "rewards/deeds/AchievementsManager.h"
 #include "services/content/GameDataHandler.h"
@@ -149,9 +153,13 @@ void collectTown(Mode& mode) {
     mode.ProfitBooster = ProfitBoosterHandler::Instance().Data();
 }
 
-void installRewards(const ProgressDataHandler& record, [[maybe_unused]] bool mainGame) {
-    // WIRE(CardsBoostWindowManager): if (mainGame) UpdateCardsData(...) and the free-pack button's LastClaimTimestamp
-    // WIRE(CardsAdManager): ChangeBonuses(CardAdsKept, CardAdsChancesIndex); if (mainGame) SetLastAdsTs(...)
+void installRewards(const ProgressDataHandler& record, bool mainGame) {
+    CardsAdManager::Instance().ChangeBonuses(record.CardAdsKept, record.CardAdsChancesIndex);
+    if (mainGame) {
+        CardsBoostWindowManager::Instance().UpdateCardsData();
+        CardBoostButtonHandler::Instance().SetLastClaimTimestamp(record.CardsClaimedTimestamp);
+        CardsAdButtonHandler::Instance().SetLastAdsTs(record.CardAdsTimestamp, record.CardAdsAdsShown);
+    }
     AchievementsManager& achievements = AchievementsManager::Instance();
     achievements.LoadAchievements(record.AchievementsProgress.value_or(std::vector<AchievementDataDouble>()));
     if (record.AchievementsHelper) achievements.AchievementsHelper = *record.AchievementsHelper;
@@ -162,7 +170,10 @@ void collectRewards(ProgressDataHandler& record) {
     const AchievementsManager& achievements = AchievementsManager::Instance();
     record.AchievementsProgress = achievements.Achievements();
     record.AchievementsHelper = achievements.AchievementsHelper;
-    // WIRE(CardsAdManager): CardAdsChancesIndex, CardAdsKept, CardAdsTimestamp, CardAdsAdsShown
+    record.CardAdsChancesIndex = CardsAdManager::Instance().ActiveChancesIndex();
+    record.CardAdsKept = CardsAdManager::Instance().CardsKept();
+    record.CardAdsTimestamp = CardsAdButtonHandler::Instance().WatchAdsUntilTs();
+    record.CardAdsAdsShown = CardsAdButtonHandler::Instance().ClaimedCards();
     // WIRE(StarterPackManager): StarterPackStep, EndPackOfferTs
     // WIRE(TutorialsManager): record.TutorialsCompleted = GetTutorialsDone()
 }
