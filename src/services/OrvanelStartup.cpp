@@ -15,8 +15,8 @@ void clearPreferencesOfOtherVersion() {
     const std::string& version = engine::Setting("version");
     if (engine::Prefs().GetString(VERSION_PREF, "0.00.0") == version) return;
     engine::Prefs().DeleteAllExcept({LocalSaves::LAST_SAVE, LocalSaves::LAST_RESET, LocalSaves::UNREADABLE_SAVE,
-                                     prefs::ORVANEL_ID, prefs::FACEBOOK_ID, prefs::UID, USER_SELECTED_PROGRESS_ID,
-                                     "firstTimer"});
+                                     LocalSaves::UNREADABLE_RESET, prefs::ORVANEL_ID, prefs::FACEBOOK_ID, prefs::UID,
+                                     USER_SELECTED_PROGRESS_ID, "firstTimer"});
     engine::Prefs().SetString(VERSION_PREF, version);
 }
 
