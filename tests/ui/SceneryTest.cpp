@@ -18,7 +18,7 @@ TEST_F(Scenery, AnErasPictureWaitsForTheMapAndAMissingOneChangesNothing) {
 }
 
 TEST_F(Scenery, AHolidaySkinComesWithTheNewsAndCanComeAgain) {
-    Play("date 2026-10-30 12:00:00");
+    Play("date 2026-10-25 12:00:00");
     EnterTown();
     DVS_SkinApplic_Manager::Instance().SetCurrentSkin(true);
     DVS_SkinApplic_Manager::Instance().SetCurrentSkin(false);
