@@ -9,6 +9,7 @@
 #include "economy/outlaws/OutlawsManager.h"
 #include "economy/pioneers/PioneersManager.h"
 #include "economy/upgrades/EZUpgradeHandler.h"
+#include "economy/upgrades/UnlocksManager.h"
 #include "economy/upgrades/UpgradesManager.h"
 #include "rewards/boosters/MakeItRainBoosterManager.h"
 #include "rewards/boosters/ProfitBoosterHandler.h"
@@ -78,6 +79,7 @@ void BuildMainScene(engine::Node& scene) {
     scene.Add<UpgradesManager>("Upgrades");
     scene.Add<OutlawsManager>("Outlaws");
     scene.Add<EZUpgradeHandler>("QuickUpgrade");
+    scene.AddHidden<UnlocksManager>("Unlocks");
 
     // Cards.
     scene.Add<CardsManager>("Cards");

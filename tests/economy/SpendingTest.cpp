@@ -1,0 +1,120 @@
+#include "core/MoneyHandler.h"
+#include "economy/EconomyData.h"
+#include "economy/outlaws/OutlawsManager.h"
+#include "economy/pioneers/PioneersManager.h"
+#include "economy/upgrades/EZUpgradeHandler.h"
+#include "economy/upgrades/UpgradeTabs.h"
+#include "economy/upgrades/UpgradesManager.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(UpgradeTables, RefuseWhatTheyCannotRead) {
+    for (const char* table : {"1 0 0 3 1 key", "variant\narea\n1 0 x 3 1 key", "variant\narea\n1 0",
+                              "variant\narea\nnan 0 0 3 1 key", "variant\narea\n1 0 -1 3 1 key"}) {
+        EXPECT_THROW(ParseCashUpgrades(table), std::invalid_argument) << table;
+    }
+}
+
+class Spending : public GameTest {
+protected:
+    void SetUp() override { EnterTown(); }
+
+    static UpgradesManager& upgrades() { return UpgradesManager::Instance(); }
+    static void install(const std::string& cash, const std::string& pioneers = "") {
+        auto data = std::make_shared<EconomyData>(Economy::Data());
+        data->cashUpgrades = ParseCashUpgrades("variant\narea\n" + cash);
+        data->pioneerUpgrades = ParsePioneerUpgrades("variant\narea\n" + pioneers);
+        Economy::Instance().Install(data);
+        upgrades().RecalculateArea();
+        upgrades().UnlockQuickBuyButtons();
+    }
+};
+
+TEST_F(Spending, EveryAreasListsRiseToTheEndAndHaveNames) {
+    const auto check = [](const auto& table, double lastPrice) {
+        ASSERT_EQ(table.Types.at(0).Areas.size(), Economy::Data().businesses.areas.size());
+        for (const auto& area : table.Types[0].Areas) {
+            EXPECT_GT(area.Upgrades.back().Cost, lastPrice);
+            double price = 0;
+            for (const auto& upgrade : area.Upgrades) {
+                ASSERT_GE(upgrade.Cost, std::exchange(price, upgrade.Cost));
+                ASSERT_NE(GetText(upgrade.Translation_key), upgrade.Translation_key);
+            }
+        }
+    };
+    check(Economy::Data().cashUpgrades, 1e298);
+    check(Economy::Data().pioneerUpgrades, 1e129);
+}
+
+TEST_F(Spending, QuickBuyStopsAtTheFirstItCannotPayThoughItsTotalSkipsIt) {
+    install("10 0 0 3 1 a\n500 0 0 3 1 b\n20 0 0 3 1 c");
+    MoneyHandler::Instance().SetCash(100);
+    Play("tap Upgrades/Open\nexpect Upgrades/Window/Cash/QuickBuy/Cost 30.00\ntap Upgrades/Window/Cash/QuickBuy");
+    EXPECT_THAT(upgrades().GetListBought(UpgradesManager::Cash), ElementsAre(true, false, false));
+    EXPECT_EQ(MoneyHandler::Instance().Cash.Amount(), 90);
+}
+
+TEST_F(Spending, AHiddenRowDoesNotCountTowardsQuickBuy) {
+    install("1 0 0 3 1 a\n2 0 0 3 1 b\n4 0 0 3 1 c");
+    MoneyHandler::Instance().SetCash(100);
+    Play(R"(tap Upgrades/Open
+            tap Upgrades/Window/Cash/Rows/1/Buy
+            expect Upgrades/Window/Cash/Rows/1/Name c
+            expect-not Upgrades/Window/Cash/Rows/2
+            expect Upgrades/Window/Cash/QuickBuy/Cost 5.00)");
+}
+
+TEST_F(Spending, QuickBuyLeavesALargeSpendOfPioneersToThePlayer) {
+    install("", "9 0 0 3 1 a\n10 0 0 3 1 b\n1 0 0 3 1 c");
+    PioneersManager::Instance().currentData.CurrentPioneers.SetAmount(105);
+    upgrades().QuickBuy(UpgradesManager::Investor);
+    EXPECT_THAT(upgrades().GetListBought(UpgradesManager::Investor), ElementsAre(true, false, false));
+    EXPECT_EQ(PioneersManager::Instance().GetPioneersAvailable().Amount(), 96);
+}
+
+TEST_F(Spending, SavedListsOfAnyLengthFitAndOnlyGoldKeepsThem) {
+    install("1 0 0 3 1 a\n2 0 0 3 1 b");
+    OutlawsManager& outlaws = OutlawsManager::Instance();
+    MoneyHandler::Instance().CanSpend = PioneersManager::Instance().CanSpend = false;
+    upgrades().SetBoughtUpgrades(UpgradesManager::Cash, {0, 7, 1, 1});
+    outlaws.SetManagersBought(std::vector(40, 1));
+
+    upgrades().Reset(true);
+    outlaws.Reset(true);
+    EXPECT_THAT(upgrades().GetListBought(UpgradesManager::Cash), ElementsAre(false, true));
+    EXPECT_EQ(std::ranges::count(outlaws.ListBought(), true), 31);
+    EXPECT_FALSE(EZUpgradeHandler::Instance().IsActive());
+
+    upgrades().Reset(false);
+    outlaws.Reset(false);
+    EXPECT_THAT(upgrades().GetListBought(UpgradesManager::Cash), ElementsAre(false, false));
+    EXPECT_EQ(std::ranges::count(outlaws.ListBought(), true), 0);
+    EXPECT_FALSE(upgrades().GetCashUpgradesManager().quickBuy.IsInteractable());
+}
+
+TEST_F(Spending, OutlawsKeepTheSlotsThatSavesKnowThemBy) {
+    using enum OutlawHandler::ManagerRole;
+    const auto& posters = OutlawsManager::Instance().Managers();
+    ASSERT_EQ(posters.size(), 32u);
+    EXPECT_EQ(posters[10], nullptr);
+    const std::tuple<int, OutlawHandler::ManagerRole, int> cases[]{{9, Manager, 9},     {11, Quick_Buy, 1},
+                                                                   {12, Accountant, 9}, {21, Accountant, 0},
+                                                                   {22, Discount, 0},   {31, Discount, 9}};
+    for (const auto& [slot, role, row] : cases) {
+        EXPECT_EQ(std::pair(posters[slot]->Role, posters[slot]->ReferencedMiner), std::pair(role, row)) << slot;
+    }
+}
+
+TEST_F(Spending, OnlyAnOutlawPaidInCashLightsTheBadge) {
+    PioneersManager::Instance().currentData.CurrentPioneers.SetAmount(1e6);
+    Play("wait 0.1\nexpect-not Outlaws/Open/Badge");
+    MoneyHandler::Instance().SetCash(1000);
+    Play("wait 0.1\nexpect Outlaws/Open/Badge\ntap Outlaws/Open\nexpect-not Outlaws/Open/Badge");
+}
+
+}  // namespace
+}  // namespace game
