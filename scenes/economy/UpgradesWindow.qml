@@ -2,7 +2,7 @@ import QtQuick
 import kit
 
 WindowFrame {
-    Purse { name: "Purse"; width: parent.width }
+    MeansPanel { name: "Means"; width: parent.width }
 
     Row {
         y: 58

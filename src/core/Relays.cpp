@@ -85,7 +85,7 @@ void Relays::addListeners() {
     CardsManager::Instance().CardsChangedEvent.Subscribe(*this, onCardsChanged);
     BusinessesManager::Instance().UpdatedLevelBonusesEvent.Subscribe(*this, [this] {
         updateUnlockables();
-        save();
+        if (!UpgradesManager::Instance().IsQuickBuying()) save();
     });
     PioneersManager::Instance().OnPioneersChanged.Subscribe(*this, &Relays::onInvestorEffectivenessChanged);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/Purse.h"
+#include "economy/MeansPanel.h"
 #include "economy/outlaws/OutlawHandler.h"
 #include "ui/windows/WindowHandlerBase.h"
 
@@ -14,7 +14,7 @@ public:
     }
 
     Label& title = Add<Label>("Title", "outlaws_title");
-    Purse& purse = Add<Purse>("Purse");
+    MeansPanel& means = Add<MeansPanel>("Means");
     engine::ScrollList<OutlawHandler>& posters = Add<engine::ScrollList<OutlawHandler>>("Posters");
     Label& allHiredText = AddHidden<Label>("AllHired", "outlaws_allhired");
     engine::Toggle& showHired = Add<engine::Toggle>("ShowHired");

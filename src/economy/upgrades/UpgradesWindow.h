@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/Purse.h"
+#include "economy/MeansPanel.h"
 #include "economy/upgrades/UpgradeTabs.h"
 #include "ui/windows/TabManager.h"
 #include "ui/windows/WindowHandlerBase.h"
@@ -19,7 +19,7 @@ public:
     }
 
     Label& title = Add<Label>("Title", "upgrades_title");
-    Purse& purse = Add<Purse>("Purse");
+    MeansPanel& means = Add<MeansPanel>("Means");
     TextButton& cashTab = Add<TextButton>("CashTab", "upgrades_tab_cash");
     TextButton& pioneersTab = Add<TextButton>("PioneersTab", "upgrades_pioneers_generic");
     CashUpgradesTabManager& cashPage = Add<CashUpgradesTabManager>("Cash");

@@ -6,7 +6,7 @@
 namespace game {
 
 /// The cash and the pioneers in hand, at the head of a window in which they are spent.
-class Purse : public engine::Component {
+class MeansPanel : public engine::Component {
 public:
     // An event replaces the pictures.
     engine::Image& cashIcon = Add<engine::Image>("CashIcon", "icons/cash");
