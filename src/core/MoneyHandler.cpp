@@ -6,6 +6,7 @@
 #include "economy/upgrades/UpgradesManager.h"
 #include "engine/Log.h"
 #include "engine/Maths.h"
+#include "engine/io/Settings.h"
 #include "ui/widgets/CashMachine.h"
 #include "ui/widgets/CursorHandler.h"
 
@@ -47,7 +48,12 @@ void MoneyHandler::OnCreate() {
 }
 
 void MoneyHandler::OnUpdate() {
-    CashMachine::Instance().SetAmount(Cash.ToStringMinimal("N2", false, 2));
+    const std::string text = Cash.ToStringMinimal("N2", false, 2);
+    try {
+        CashMachine::Instance().SetAmount(text);
+    } catch (const std::invalid_argument& error) {
+        engine::LogError("Error {} at version {} with input value {}", error.what(), engine::Setting("version"), text);
+    }
 }
 
 void MoneyHandler::onBoughtOutlaw(const OutlawHandler& outlaw) {

@@ -69,6 +69,20 @@ TEST_F(Moves, AFreeMoveIntoANewAreaClearsTheRunOnce) {
     Play("expect-pref asdfasghj /eventModeProgressData/default/cityIndex 60");
 }
 
+TEST_F(Moves, AResetInTownClaimsPioneersAndStays) {
+    readyToLeave(0);
+    PioneerData& pioneers = PioneersManager::Instance().currentData;
+    TownMoves::Instance().CheckSoftReset();
+    Play("expect PopUps/PopUp/Message *go west*\n tap PopUps/PopUp/Yes");
+
+    pioneers.TargetPioneers.SetAmount(1e9);
+    TownMoves::Instance().CheckSoftReset();
+    Play("tap PopUps/PopUp/Yes\n expect-pref dfjaldfj /eventModeProgressData/default/resets 1");
+    EXPECT_GT(pioneers.CurrentPioneers.Amount(), 0);
+    EXPECT_EQ(CurrentTown(), 0);
+    EXPECT_EQ(levels(), 1);
+}
+
 TEST_F(Moves, TheLastTownHasOnlyTheOutro) {
     readyToLeave(599);
     const float volume = GameManager::Instance().progressData.MusicVolume;

@@ -1,8 +1,8 @@
 #include "core/GameManager.h"
 #include "core/MoneyHandler.h"
-#include "core/Relays.h"
 #include "core/saving/LocalSaves.h"
 #include "economy/businesses/BusinessesManager.h"
+#include "economy/outlaws/OutlawsManager.h"
 #include "economy/pioneers/PioneersManager.h"
 #include "economy/upgrades/UpgradesManager.h"
 #include "engine/Json.h"
@@ -45,6 +45,14 @@ TEST_F(Saving, ARichGameComesBackAsItWas) {
     AdsPanelHandler::Instance().AddBonusTicks(3 * engine::TICKS_PER_HOUR);
     LevelUpSetsHandler::Instance().SetSet(LevelUpSet::hundred);
     Play("wait 0.1\n repeat 2 tap Businesses/Rows/0/Open/Buy");
+    // With no manager hired the cash stands still, and can be compared.
+    std::vector<int> hires(EventModeProgressData::OUTLAW_SLOTS);
+    for (const OutlawHandler* outlaw : OutlawsManager::Instance().Managers()) {
+        if (outlaw && outlaw->Role != OutlawHandler::ManagerRole::Manager && outlaw->Cost < 1e9) {
+            hires.at(outlaw->managerIndex) = 1;
+        }
+    }
+    OutlawsManager::Instance().SetManagersBought(hires);
     UpgradesManager::Instance().UnlockQuickBuyButtons();
     UpgradesManager::Instance().QuickBuy(UpgradesManager::Cash);
     Wait(0.1);
@@ -54,6 +62,7 @@ TEST_F(Saving, ARichGameComesBackAsItWas) {
     const Json before = saved();
     const Json& town = before.at("eventModeProgressData").at("default");
     ASSERT_GT(town.at("businessesLevels").at(0), 200);
+    ASSERT_THAT(town.at("managers").get<std::vector<int>>(), testing::Contains(1));
     ASSERT_EQ(town.at("cashUpgrades").at(0), 1);
 
     Restart();
