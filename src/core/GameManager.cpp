@@ -17,7 +17,6 @@
 #include "services/links/AttributionCallbacks.h"
 #include "store/ads/AdsManager.h"
 #include "store/dancer/AdsPanelHandler.h"
-#include "store/shop/IAPAdToGold.h"
 #include "ui/audio/GameManagerSoundHandler.h"
 #include "ui/popups/ExitPopUpHandler.h"
 #include "ui/popups/PopUpManager.h"
@@ -81,7 +80,8 @@ void GameManager::OnStart() {
     if (!progressData.clickedTermsPopUp) TermsPopUp::Instance().Show();
     GameManagerSoundHandler::Instance().ShowInitialVolumePopUp();
     relays.reportEarnedTrophies();
-    IAPAdToGold::NotifyIfAvailable();
+    // WIRE(IAPManager): lastAdsWatched = adToGoldTotalAdsWatched; the shop's badge when CanWatchAd and now >=
+    // adToGoldCooldownTS
     ExitPopUpHandler::Instance().GetOtherGames();
     // WIRE(RanksManager): CheckOpenWeeklyPopUp()
     gameStartTime = engine::Now();

@@ -1,6 +1,7 @@
 #include "store/IAPManager.h"
 
 #include "core/GameManager.h"
+#include "core/moves/Restarts.h"
 #include "core/saving/RecordInstaller.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -112,8 +113,9 @@ void IAPManager::applyProducts(const engine::Json& products, bool withPrices) {
 }
 
 void IAPManager::onCheckProgress(const ShopItemData& item) {
+    // The goods would not be kept, and the server would store a record that must not replace its own.
+    if (!RecordInstaller::Instance().updateProgress()) return ShowRefusal("saving_locked");
     buyItem = &item;
-    RecordInstaller::Instance().updateProgress();
     NetworkRequests::Instance().RequestsPlayer.CheckUserProgress(
         Guard([this](const engine::Json&) {
             if (const ShopItemData* chosen = std::exchange(buyItem, nullptr)) ProceedBuyingItem(*chosen);

@@ -119,6 +119,30 @@ TEST_F(Saving, ARecordThatCannotBePlayedIsPutAsideAndTheCloudCopyRestored) {
     }
 }
 
+TEST_F(Saving, AGameTakenOverByAnotherDeviceIdlesUntilReconnected) {
+    const auto postAsThePlayer = [this] {
+        engine::Prefs().SetString("facebookId", "the-player");
+        GameManager::Instance().saveToCloud(false);
+        Wait(0.5);
+    };
+    postAsThePlayer();
+
+    UseDevice("laptop");
+    EnterTown();
+    postAsThePlayer();
+    Play("tap Game/Cloud/Sync/Cloud/Keep\n restart");
+    EnterTown();
+    ShopManager::Instance().GrantFreeGold(12);
+    MoneyHandler::Instance().AddCash(100);
+    postAsThePlayer();
+
+    UseDevice("main");
+    Wait(0);
+    postAsThePlayer();
+    Play("tap Game/Cloud/Idle/Reconnect\n wait 0.5\n expect-not Game/Cloud/Idle");
+    EXPECT_EQ(gold(), 12);
+}
+
 class SavingOffline : public GameTest {};
 
 TEST_F(SavingOffline, WithNoCloudCopyTheSnapshotIsRestored) {

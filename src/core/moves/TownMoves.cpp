@@ -159,7 +159,7 @@ void TownMoves::checkCanReset(bool withGold) {
     if (saves.IsCheat() && saves.checkCheat(game.progressData.lastSaveTs)) return;
     // The server stores the record that it is asked about.
     if (!saves.saveCurrentState()) {
-        if (saves.lockSaveForError) ShowRefusal("reset_saving_locked");
+        if (saves.lockSaveForError) ShowRefusal("saving_locked");
         return;
     }
 

@@ -20,7 +20,6 @@
 #include "services/content/GameDataHandler.h"
 #include "store/ShopManager.h"
 #include "store/dancer/AdsPanelHandler.h"
-#include "store/offers/StarterPackManager.h"
 #include "ui/audio/AudioController.h"
 #include "ui/audio/GameManagerSoundHandler.h"
 
@@ -175,8 +174,7 @@ void collectRewards(ProgressDataHandler& record) {
     record.CardAdsKept = CardsAdManager::Instance().CardsKept();
     record.CardAdsTimestamp = CardsAdButtonHandler::Instance().WatchAdsUntilTs();
     record.CardAdsAdsShown = CardsAdButtonHandler::Instance().ClaimedCards();
-    record.StarterPackStep = StarterPackManager::Instance().Step();
-    record.EndPackOfferTs = StarterPackManager::Instance().EndShowOfferTs();
+    // WIRE(StarterPackManager): StarterPackStep, EndPackOfferTs
     // WIRE(TutorialsManager): record.TutorialsCompleted = GetTutorialsDone()
 }
 
@@ -218,7 +216,7 @@ void InstallLiveState(bool resumeCycles) {
     installTown(mode);
     installRewards(record, mainGame);
     installPurchases(mode);
-    StarterPackManager::Instance().SetUp(record.StarterPackStep, record.EndPackOfferTs);
+    // WIRE(StarterPackManager): SetUp(record.StarterPackStep, record.EndPackOfferTs)
     CardsManager::Instance().SetAllCardAmounts(mainGame ? mode.CardAmounts : std::vector<int>());
     if (mainGame) CardsManager::Instance().ResetShowcase();
     // WIRE(TutorialsManager): if (mainGame) SetTutorialsCompleted(record.TutorialsCompleted)

@@ -20,7 +20,6 @@
 #include "services/analytics/AnalyticsSdkAdapter.h"
 #include "store/ShopManager.h"
 #include "store/dancer/AdsPanelHandler.h"
-#include "store/offers/StarterPackManager.h"
 #include "ui/audio/AudioController.h"
 #include "ui/audio/GameManagerSoundHandler.h"
 #include "ui/popups/PopUpHandler.h"
@@ -123,7 +122,7 @@ void RecordInstaller::initialiseGameState() {
     CloudSync::Instance().requestLogIn(nullptr, true);
     engine::Prefs().DeleteKey(OfflineProfitHandler::PREFS_KEY_FIRST_TIMER);
     OfflineProfitHandler::Instance().Show();
-    StarterPackManager::Instance().SetUp(0, 0);
+    // WIRE(StarterPackManager): SetUp(0, 0)
     DailyCheckIn::Instance().checkDailyReward(GameManager::Instance().progressData, false);
 }
 
