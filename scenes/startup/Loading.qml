@@ -33,8 +33,7 @@ TitleScreen {
         id: stalled
         name: "Stalled"
         y: (parent.height - height) / 2
-        picture: "scenery/offline"
-        pictureHeight: 192
+        picture: "icons/no-signal"
 
         Row {
             spacing: Theme.margin

@@ -6,7 +6,6 @@ Group {
     id: notice
     default property alias content: middle.data
     property alias picture: illustration.art
-    property alias pictureHeight: illustration.height
     readonly property alias innerWidth: column.width
 
     x: (parent.width - width) / 2

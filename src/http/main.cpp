@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <csignal>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "http/HttpHost.h"
 
@@ -20,6 +22,18 @@ std::filesystem::path installedResources() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "dustvale";
 }
 
+/// The game's own settings, so that the two agree unless told otherwise.
+wire::Credentials readCredentials(const std::filesystem::path& resourceFolder) {
+    std::ifstream file(resourceFolder / "settings.json");
+    if (!file) throw std::runtime_error("There is no settings.json in " + resourceFolder.string());
+    const auto shipped = nlohmann::json::parse(file);
+    const auto setting = [&shipped](const char* name, const char* variable) {
+        const char* value = std::getenv(variable);
+        return value ? value : shipped.at(name).get<std::string>();
+    };
+    return {.passphrase = setting("passphrase", "DUSTVALE_PASSPHRASE"), .token = setting("apiToken", "DUSTVALE_API_TOKEN")};
+}
+
 bool isLoopback(const std::string& address) {
     return address == "127.0.0.1" || address == "::1" || address == "localhost";
 }
@@ -27,6 +41,7 @@ bool isLoopback(const std::string& address) {
 void serveUntilStopped(server::Settings settings, const std::string& address, int port) {
     if (settings.devTools && !isLoopback(address)) throw std::runtime_error("--dev-tools works on loopback only");
     if (settings.resourceFolder.empty()) settings.resourceFolder = installedResources();
+    settings.credentials = readCredentials(settings.resourceFolder);
 
     // Blocked before any thread starts, so that only the wait below hears them.
     sigset_t stopSignals;
@@ -48,7 +63,7 @@ void serveUntilStopped(server::Settings settings, const std::string& address, in
 }  // namespace
 
 int main(int argc, char** argv) {
-    server::Settings settings{.credentials = wire::Credentials::FromEnvironment(), .replaceDamagedDatabase = false};
+    server::Settings settings{.replaceDamagedDatabase = false};
     std::string address = "127.0.0.1";
     int port = 8642;
 

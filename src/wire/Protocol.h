@@ -14,13 +14,10 @@ inline constexpr std::string_view ASSETS_PATH = "/DustvaleAssets/";
 /// The origin of the server that the game carries in-process. The name can never resolve.
 inline constexpr std::string_view IN_PROCESS_ORIGIN = "http://dustvale.invalid";
 
-/// The two shared secrets. The defaults suit a game that carries its own server.
+/// The two shared secrets. Both sides take them from content/settings.json or the environment.
 struct Credentials {
-    std::string passphrase = "Tumble9wd";
-    std::string token = "q7Lk2VxR9dTn4BsWc8HmY3fJ6ZpA1uGe5NoK0iXr7CvD2tQy9MbS4hEw8UjF3gPz";
-
-    /// The defaults, overridden by DUSTVALE_PASSPHRASE and DUSTVALE_API_TOKEN.
-    static Credentials FromEnvironment();
+    std::string passphrase;
+    std::string token;
 };
 
 }  // namespace wire

@@ -15,13 +15,13 @@ json Game::Record() const {
 Device::Device(const std::string& id, Transport transport)
     : fields{{"id", id},
              {"version", "76"},
-             {"kelpo", wire::Credentials().token},
+             {"kelpo", CREDENTIALS.token},
              {"platform", "steam"},
              {"eventMode", "default"}},
       transport(std::move(transport)) {}
 
 json Device::Post(const std::string& path, const wire::Fields& own) {
-    const std::string passphrase = wire::Credentials().passphrase;
+    const std::string passphrase = CREDENTIALS.passphrase;
     wire::Fields all(fields.begin(), fields.end());
     all.insert(all.end(), own.begin(), own.end());
     const std::string body = transport(std::string(wire::API_PATH) + path, wire::SealRequest(all, passphrase));

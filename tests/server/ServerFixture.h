@@ -10,6 +10,8 @@
 
 namespace server::test {
 
+inline const wire::Credentials CREDENTIALS{.passphrase = "Tumble9wd", .token = "a-test-token"};
+
 std::string ResourceFolder();
 
 using nlohmann::json;
@@ -64,7 +66,7 @@ protected:
     Response Get(const std::string& path, const std::string& query = "");
 
     wire::Ticks now = wire::ToTicks({2026, 1, 2, 12});
-    Settings settings{.resourceFolder = ResourceFolder(), .cheapPasswordHashes = true};
+    Settings settings{.resourceFolder = ResourceFolder(), .credentials = CREDENTIALS, .cheapPasswordHashes = true};
     std::optional<Server> server;
     Device ann = NewDevice("device-ann");
     Device bob = NewDevice("device-bob");

@@ -19,6 +19,7 @@ NotificationHandler::NotificationHandler() {
 }
 
 void NotificationHandler::OnCreate() {
+    Initialize();
     AchievementsManager::Instance().StageChangedEvent.Subscribe(*this, &NotificationHandler::showDeed);
 }
 
