@@ -31,7 +31,8 @@ wire::Credentials readCredentials(const std::filesystem::path& resourceFolder) {
         const char* value = std::getenv(variable);
         return value ? value : shipped.at(name).get<std::string>();
     };
-    return {.passphrase = setting("passphrase", "DUSTVALE_PASSPHRASE"), .token = setting("apiToken", "DUSTVALE_API_TOKEN")};
+    return {.passphrase = setting("passphrase", "DUSTVALE_PASSPHRASE"),
+            .token = setting("apiToken", "DUSTVALE_API_TOKEN")};
 }
 
 bool isLoopback(const std::string& address) {

@@ -85,10 +85,10 @@ TEST_F(ClientTest, OnlyAGoodReplyWithNoStoppingFlagReachesTheCaller) {
         Wait(0);
         EXPECT_FALSE(IsShown("Network/Busy")) << name;
     };
-    for (const char* reply : {R"({"maintenance": false})", R"({"getLatestVersion": null})", R"({"forceIdleScene": 0})",
-                              R"({"promptIncompatibleDates": true})", R"({"promptSync": true})",
-                              R"({"forceLoad": {}, "forced": null})", R"({"offer": {"start": "soon"}})",
-                              R"({"cardsCosts": {}})", "[]"}) {
+    for (const char* reply :
+         {R"({"maintenance": false})", R"({"getLatestVersion": null})", R"({"forceIdleScene": 0})",
+          R"({"promptIncompatibleDates": true})", R"({"promptSync": true})", R"({"forceLoad": {}, "forced": null})",
+          R"({"offer": {"start": "soon"}})", R"({"cardsCosts": {}})", "[]"}) {
         Wire().Fake(path, Json::parse(reply));
         ask(reply);
     }
@@ -124,7 +124,9 @@ TEST_F(ClientTest, RemembersTheOfferAndTheParentOnlyWhileRepliesCarryThem) {
 
 TEST_F(ClientTest, AnAccountsIdGoesWithEveryRequestUntilLogout) {
     OrvanelUserController& account = OrvanelUserController::Instance();
-    const auto note = [this](bool success, const std::string& message) { answered.push_back(success ? "yes" : message); };
+    const auto note = [this](bool success, const std::string& message) {
+        answered.push_back(success ? "yes" : message);
+    };
     account.Register(note, "ann@example.org", "secret", "0");
     Wait(0);
     account.Register(note, "bob@example.org", "secret", "0");
@@ -193,8 +195,14 @@ TEST_F(TownClientTest, ANewRunOfAnEventStartsFromAFreshEconomy) {
     modes["event_duel"].eventServerId = "first";
     for (const std::string run : {"first", "second"}) {
         ASSERT_TRUE(hear({{"event",
-                           {{"active", 1}, {"start", "2026-06-01"}, {"end", "2026-06-03"}, {"eventCode", "event_duel"},
-                            {"eventId", run}, {"name", "Duel"}, {"description_start", ""}, {"description_end", ""},
+                           {{"active", 1},
+                            {"start", "2026-06-01"},
+                            {"end", "2026-06-03"},
+                            {"eventCode", "event_duel"},
+                            {"eventId", run},
+                            {"name", "Duel"},
+                            {"description_start", ""},
+                            {"description_end", ""},
                             {"eventVersion", 1}}}}));
         EXPECT_EQ(modes.contains("event_duel"), run == "first");
     }

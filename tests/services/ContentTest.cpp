@@ -103,8 +103,8 @@ TEST_F(ContentTest, OnlyPicturesFromTheWebAreCachedAndOnlyInsideTheCache) {
     engine::Image image("icons/gold");
     for (const char* path : {"a/b.svg", "../b.svg", "lang/en_US.lang"}) Wire().FakeBody(path, "<svg></svg>");
     Wire().FakeBody("page.svg", "<html>Not found</html>");
-    for (const char* url : {"file:///etc/c.svg", "http://host/../b.svg", "http://host/lang/en_US.lang",
-                            "http://host/page.svg"}) {
+    for (const char* url :
+         {"file:///etc/c.svg", "http://host/../b.svg", "http://host/lang/en_US.lang", "http://host/page.svg"}) {
         anywhere.LoadImage(url, image);
         Wait(0);
         EXPECT_EQ(image.GetSprite().name, "icons/gold") << url;

@@ -57,8 +57,10 @@ TEST_F(ServicesTest, RemindersAreKeptByIdAndShownWhenTheyFallDueDuringARun) {
 }
 
 TEST_F(ServicesTest, ReadsLinks) {
-    for (const auto& [link, variant] : std::map<std::string, int>{
-             {"x://go?a=1&mathType=2&b", 2}, {"x://go?mathType=+7", 7}, {"x://go?mathType=x", -1}, {"mathType=1", -1}}) {
+    for (const auto& [link, variant] : std::map<std::string, int>{{"x://go?a=1&mathType=2&b", 2},
+                                                                  {"x://go?mathType=+7", 7},
+                                                                  {"x://go?mathType=x", -1},
+                                                                  {"mathType=1", -1}}) {
         AttributionCallbacks::Instance().onAppOpenAttribution(engine::Json{{"link", link}}.dump());
         EXPECT_EQ(AttributionCallbacks::Instance().MathTypeIndex, variant) << link;
     }
@@ -70,7 +72,7 @@ TEST_F(ServicesTest, ReadsLinks) {
 }
 
 TEST_F(ServicesTest, AnUpdateClearsThePreferencesButNotTheGameOrTheAccount) {
-    const std::vector<std::string> spared{"dfjaldfj", "asdfasghj", "orvanelId",           "facebookId",
+    const std::vector<std::string> spared{"dfjaldfj", "asdfasghj",  "orvanelId",           "facebookId",
                                           "uid",      "firstTimer", "UserSelectedProgress"};
     for (const std::string& key : spared) engine::Prefs().SetString(key, "mine");
     for (const std::string& version : {engine::Setting("version"), std::string("0.9.0")}) {

@@ -9,6 +9,7 @@
 #include "services/accounts/OrvanelUserController.h"
 #include "services/accounts/SocialSignInController.h"
 #include "services/network/NetworkRequests.h"
+#include "ui/text/LanguagesPanelManager.h"
 
 namespace game {
 namespace {
@@ -44,7 +45,7 @@ void LoginSceneController::addChoices() {
     progressPanel.Add<TextButton>("Guest", "loginscene_guest", [this] { loadLoadingScreen(); });
     progressPanel.Add<TextButton>("Returning", "loginscene_returning", [this] { showWindow(loginPanel); });
     progressPanel.Add<TextButton>("Language", "loginscene_language_title", [this] { showWindow(languageSelectPanel); });
-    // WIRE(LanguagesPanelManager): languageSelectPanel.Add<LanguagesPanelManager>("List");
+    languageSelectPanel.Add<LanguagesPanelManager>("List");
     loginPanel.Add<TextButton>("Account", "loginscene_account_title", [this] { showWindow(loginOrvanelPanel); });
     loginPanel.Add<TextButton>("Social", "loginscene_social", [this] { playSocial(); });
     socialAlreadyLogged.Add<TextButton>("Continue", "loginscene_continue", [this] { socialAuthCheck(); });
