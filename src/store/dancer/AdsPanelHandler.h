@@ -46,6 +46,7 @@ public:
     DancerStage& stage = Add<DancerStage>("Stage", [this] { ShowPopUp(); });
 
 protected:
+    void OnStart() override { stage.ShowAdButton(isBonusActive); }
     void OnUpdate() override;
 
 private:

@@ -8,6 +8,7 @@
 namespace game {
 
 PopUpDancerHandler::PopUpDancerHandler() : SimplePopUpHandler("store/DancerPopUp") {
+    timeText.SetLanguage(TranslationManager::ENGLISH);
     watchBtn.SetAction([] { AdsPanelHandler::Instance().ShowAd(); });
     buyBtn.SetAction([] { AdsPanelHandler::Instance().BuyBonus(); });
     freeBtn.SetAction([] { AdsPanelHandler::Instance().GetFreeBonus(); });
