@@ -21,6 +21,7 @@
 #include "ui/popups/ExitPopUpHandler.h"
 #include "ui/popups/PopUpManager.h"
 #include "ui/windows/LoadingOverlay.h"
+#include "store/shop/IAPAdToGold.h"
 
 namespace game {
 namespace {
@@ -80,7 +81,7 @@ void GameManager::OnStart() {
     if (!progressData.clickedTermsPopUp) TermsPopUp::Instance().Show();
     GameManagerSoundHandler::Instance().ShowInitialVolumePopUp();
     relays.reportEarnedTrophies();
-    // WIRE(IAPManager): lastAdsWatched = adToGoldTotalAdsWatched; the shop's badge when CanWatchAd and now >=
+    IAPAdToGold::NotifyIfAvailable();
     // adToGoldCooldownTS
     ExitPopUpHandler::Instance().GetOtherGames();
     // WIRE(RanksManager): CheckOpenWeeklyPopUp()

@@ -22,6 +22,7 @@
 #include "store/dancer/AdsPanelHandler.h"
 #include "ui/audio/AudioController.h"
 #include "ui/audio/GameManagerSoundHandler.h"
+#include "store/offers/StarterPackManager.h"
 
 namespace game {
 namespace {
@@ -174,7 +175,8 @@ void collectRewards(ProgressDataHandler& record) {
     record.CardAdsKept = CardsAdManager::Instance().CardsKept();
     record.CardAdsTimestamp = CardsAdButtonHandler::Instance().WatchAdsUntilTs();
     record.CardAdsAdsShown = CardsAdButtonHandler::Instance().ClaimedCards();
-    // WIRE(StarterPackManager): StarterPackStep, EndPackOfferTs
+    record.StarterPackStep = StarterPackManager::Instance().Step();
+    record.EndPackOfferTs = StarterPackManager::Instance().EndShowOfferTs();
     // WIRE(TutorialsManager): record.TutorialsCompleted = GetTutorialsDone()
 }
 
@@ -216,7 +218,7 @@ void InstallLiveState(bool resumeCycles) {
     installTown(mode);
     installRewards(record, mainGame);
     installPurchases(mode);
-    // WIRE(StarterPackManager): SetUp(record.StarterPackStep, record.EndPackOfferTs)
+    StarterPackManager::Instance().SetUp(record.StarterPackStep, record.EndPackOfferTs);
     CardsManager::Instance().SetAllCardAmounts(mainGame ? mode.CardAmounts : std::vector<int>());
     if (mainGame) CardsManager::Instance().ResetShowcase();
     // WIRE(TutorialsManager): if (mainGame) SetTutorialsCompleted(record.TutorialsCompleted)

@@ -23,6 +23,7 @@
 #include "ui/audio/AudioController.h"
 #include "ui/audio/GameManagerSoundHandler.h"
 #include "ui/popups/PopUpHandler.h"
+#include "store/offers/StarterPackManager.h"
 
 namespace game {
 namespace {
@@ -122,7 +123,7 @@ void RecordInstaller::initialiseGameState() {
     CloudSync::Instance().requestLogIn(nullptr, true);
     engine::Prefs().DeleteKey(OfflineProfitHandler::PREFS_KEY_FIRST_TIMER);
     OfflineProfitHandler::Instance().Show();
-    // WIRE(StarterPackManager): SetUp(0, 0)
+    StarterPackManager::Instance().SetUp(StarterPackManager::NOT_SHOWN, 0);
     DailyCheckIn::Instance().checkDailyReward(GameManager::Instance().progressData, false);
 }
 

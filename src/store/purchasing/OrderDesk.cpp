@@ -69,12 +69,10 @@ void CountLimitedPack() {
 void GrantStarterCards(const std::string& productId) {
     engine::Prefs().SetBool("UsedOffer", true);
     // New cards save the game, and a save must not hold the order's cards without its gold.
-    bool& savingIsUnlocked = LocalSaves::Instance().isSaveFileUnlocked;
+    const SavesHeld held;
     if (const StarterPack* pack = FindStarterPack(productId)) {
         AnalyticsManager::Instance().LogEvent("cards_sum_gained", "cardAmount", pack->Cards());
-        savingIsUnlocked = false;
         CardGrants::Instance().AddCardsOfQualities(pack->plain, pack->special, pack->unique, pack->master);
-        savingIsUnlocked = true;
         GameManager::Instance().progressData.cardsbought += pack->Cards();
     }
     StarterPackManager::Instance().OnPackBought();
@@ -84,8 +82,7 @@ void GrantStarterCards(const std::string& productId) {
 
 void OrderDesk::OnUpdate() {
     if (pending.empty() || engine::GameTime() < nextOrderTime) return;
-    const LocalSaves& saves = LocalSaves::Instance();
-    if (!saves.isSaveFileUnlocked || saves.lockSaveForError) return;
+    if (!LocalSaves::Instance().CanSave()) return;
 
     const Order order = std::move(pending.front());
     pending.pop_front();
