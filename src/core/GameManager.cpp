@@ -17,11 +17,11 @@
 #include "services/links/AttributionCallbacks.h"
 #include "store/ads/AdsManager.h"
 #include "store/dancer/AdsPanelHandler.h"
+#include "store/shop/IAPAdToGold.h"
 #include "ui/audio/GameManagerSoundHandler.h"
 #include "ui/popups/ExitPopUpHandler.h"
 #include "ui/popups/PopUpManager.h"
 #include "ui/windows/LoadingOverlay.h"
-#include "store/shop/IAPAdToGold.h"
 
 namespace game {
 namespace {

@@ -155,10 +155,6 @@ void IAPManager::CheckHideCardsEvent() {
     window.UpdateForMode();
 }
 
-void IAPManager::UpdatePatentsCosts() {
-    window.cards.UpdateCardCosts();
-}
-
 void IAPManager::UpdateBoughtBoosters(const std::vector<std::string>& ids) {
     window.boosters.UpdateBoughtBoosters(ids);
 }

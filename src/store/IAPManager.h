@@ -34,7 +34,6 @@ public:
     void UpdateGoldItemsInShop();
     /// After a change of mode.
     void CheckHideCardsEvent();
-    void UpdatePatentsCosts();
     /// The boosters of which there is no more to sell.
     void UpdateBoughtBoosters(const std::vector<std::string>& ids);
 

@@ -20,9 +20,9 @@
 #include "services/content/GameDataHandler.h"
 #include "store/ShopManager.h"
 #include "store/dancer/AdsPanelHandler.h"
+#include "store/offers/StarterPackManager.h"
 #include "ui/audio/AudioController.h"
 #include "ui/audio/GameManagerSoundHandler.h"
-#include "store/offers/StarterPackManager.h"
 
 namespace game {
 namespace {

@@ -20,10 +20,10 @@
 #include "services/analytics/AnalyticsSdkAdapter.h"
 #include "store/ShopManager.h"
 #include "store/dancer/AdsPanelHandler.h"
+#include "store/offers/StarterPackManager.h"
 #include "ui/audio/AudioController.h"
 #include "ui/audio/GameManagerSoundHandler.h"
 #include "ui/popups/PopUpHandler.h"
-#include "store/offers/StarterPackManager.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/shop/CardShelf.h"
-#include "store/shop/Purse.h"
+#include "store/shop/GoldPurse.h"
 #include "ui/windows/WindowHandlerBase.h"
 
 namespace game {
@@ -13,7 +13,7 @@ public:
 
 private:
     Label& title = Add<Label>("Title", "iap_cardcounter_title");
-    Purse& purse = Add<Purse>("Purse");
+    GoldPurse& purse = Add<GoldPurse>("Purse");
     CardShelf& shelf = Add<CardShelf>("Cards", CardShelf::PackPopUp::WithImage);
 };
 

@@ -2,8 +2,8 @@
 
 #include "store/shop/BoosterShelf.h"
 #include "store/shop/CardShelf.h"
+#include "store/shop/GoldPurse.h"
 #include "store/shop/GoldShelf.h"
-#include "store/shop/Purse.h"
 #include "ui/windows/TabManager.h"
 
 namespace game {
@@ -24,7 +24,7 @@ public:
 
 private:
     Label& title = Add<Label>("Title", "iap_shop_title");
-    Purse& purse = Add<Purse>("Purse");
+    GoldPurse& purse = Add<GoldPurse>("Purse");
     TextButton& goldTab = Add<TextButton>("GoldTab", "iap_tab_gold");
     TextButton& cardsTab = Add<TextButton>("CardsTab", "iap_tab_cards");
     TextButton& boostersTab = Add<TextButton>("BoostersTab", "iap_tab_boosters");

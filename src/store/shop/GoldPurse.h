@@ -5,7 +5,7 @@
 namespace game {
 
 /// The wallet's balance, for a window that covers the gold plate.
-class Purse : public engine::Component {
+class GoldPurse : public engine::Component {
 protected:
     void OnEnable() override { OnLateUpdate(); }
     void OnLateUpdate() override { gold.SetText(std::to_string(ShopManager::Instance().ShownGold())); }
