@@ -324,6 +324,7 @@ void PioneersManager::leaveTown() {
     add(currentData.SacrificedPioneers, std::exchange(currentData.CurrentSacrificedPioneers, {}).Amount());
     MoneyHandler& money = MoneyHandler::Instance();
     money.TotalCashLastReset = money.TotalCashLastGoWest = money.LifetimeProfits;
+    resetPopUp.Hide();
     ++currentData.CityIndex;
     CreateCitiesSupporters(currentData.CityIndex + 1);
 }
