@@ -1,0 +1,98 @@
+#include "core/GameManager.h"
+#include "rewards/boosters/ProfitBoosterHandler.h"
+#include "rewards/cards/EarnedCardsShowcaseManager.h"
+#include "rewards/daily/DailyCalendar.h"
+#include "rewards/daily/DailyCheckIn.h"
+#include "store/ShopManager.h"
+#include "store/dancer/AdsPanelHandler.h"
+#include "support/GameTest.h"
+#include "ui/windows/WindowHandlerBase.h"
+
+namespace game {
+namespace {
+
+class Daily : public GameTest {
+protected:
+    void SetUp() override { EnterTown(); }
+
+    static ProgressDataHandler& record() { return GameManager::Instance().progressData; }
+    static int gold() { return ShopManager::Instance().CurrentGold(); }
+
+    void collect() { Play("tap Daily/Button/Open\n tap Daily/Window/Collect\n wait 0.5"); }
+    void comeBackAfter(int days) {
+        Away(days * 86400.0);
+        Wait(1);
+        WindowHandlerBase::HideAll();
+    }
+};
+
+TEST_F(Daily, TheDayCheckGoesByTheCalendarNotByHours) {
+    const engine::Ticks midnight = wire::StartOfDay(engine::Now());
+    const struct {
+        engine::Ticks last;
+        int streak, streakAfter;
+        bool stillCollected;
+    } cases[] = {
+        {midnight, 5, 5, true},
+        {midnight - 1, 5, 5, false},
+        {midnight - 1, -3, 0, false},
+        {midnight - engine::TICKS_PER_DAY - 1, 5, 0, false},
+        {midnight + engine::TICKS_PER_DAY, 5, 0, false},
+    };
+    for (const auto& day : cases) {
+        record().UpdateDailyRewardTimestamp(day.streak, day.last);
+        record().dailyRewardsCollected = record().dailyRewardsCollectedSecond = true;
+        DailyCheckIn::Instance().checkDailyReward(record(), false);
+        EXPECT_EQ(record().dailyRewardsDays, day.streakAfter);
+        EXPECT_EQ(record().dailyRewardsCollected, day.stillCollected);
+    }
+}
+
+TEST_F(Daily, EveryKindOfRewardIsPaidAndTheCalendarRepeatsOnTheTopTier) {
+    for (int day = 1; day <= 29; ++day) {
+        SCOPED_TRACE(day);
+        const DailyCheckInReward& reward = DailyRewards()[(day - 1) % 28];
+        const int goldBefore = gold();
+        collect();
+        EXPECT_EQ(gold() - goldBefore, 30 + (reward.reward == RewardType::Gold ? reward.amount : 0));
+        EXPECT_EQ(ProfitBoosterHandler::Instance().IsBoosterActive(), reward.reward == RewardType::Piano);
+        EXPECT_EQ(AdsPanelHandler::Instance().IsBonusActive(), reward.reward == RewardType::Dancer);
+        EXPECT_EQ(EarnedCardsShowcaseManager::Instance().IsVisible(), reward.reward == RewardType::Cards);
+        EXPECT_EQ(GetStreakBonusValue(), day < 7 ? 1 : day < 14 ? 1.25f : day < 28 ? 1.5f : 2);
+        comeBackAfter(1);
+    }
+}
+
+TEST_F(Daily, AStreakThatIsNotPaidForStartsAgain) {
+    collect();
+    comeBackAfter(2);
+    ShopManager::Instance().SetGold(99, 0, 0);
+    Play(R"(tap Daily/Button/Open
+            wait 0.5
+            tap PopUps/Cost/Yes
+            tap PopUps/PopUp/No
+            tap Daily/Window/Collect
+            wait-for Daily/Window/CollectAgain)");
+    EXPECT_EQ(gold(), 99 + 50);
+    EXPECT_EQ(record().dailyRewardsDays, 1);
+    EXPECT_FALSE(record().dailyRewardsCollectedSecond);
+}
+
+TEST_F(Daily, ARefusedOrOfflineCollectPaysNothingAndMayBeTriedAgain) {
+    collect();
+    Play("tap Daily/Window/CollectAgain\n wait 5\n key back");
+    const int goldBefore = gold();
+    record().dailyRewardsCollected = record().dailyRewardsCollectedSecond = false;
+    DailyCheckIn::Instance().checkDailyReward(record(), true);
+    Play(R"(offline on
+            tap Daily/Window/Collect
+            key back
+            offline off)");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Play("tap Daily/Window/Collect\n wait-for PopUps/PopUp/Message *2026-06-01*\n tap PopUps/PopUp/No");
+    }
+    EXPECT_EQ(gold(), goldBefore);
+}
+
+}  // namespace
+}  // namespace game
