@@ -31,6 +31,8 @@ Item {
         x: 10; y: 206
         spacing: 6
 
+        Slot { name: "/Daily/Button" }
+        Slot { name: "/Deeds" }
         Slot { name: "/FreePack" }
         Slot { name: "/MysteryButton" }
         Slot { name: "/Starter/Badge" }
