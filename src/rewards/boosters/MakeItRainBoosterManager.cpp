@@ -40,8 +40,6 @@ void MakeItRainBoosterHandler::UpdateProfitUI() {
 }
 
 MakeItRainBoosterManager::MakeItRainBoosterManager() {
-    SetLayout("rewards/MakeItRainButton");
-    Add<engine::Button>("Open", [this] { ShowOffers(); });
     window.Add<Label>("Title", "iap_makeitrain_title");
     window.Add<Label>("Description", "makeitrain_description");
     window.ShowWindowEvent.Subscribe(*this, &MakeItRainBoosterManager::UpdateHandlersProfitUI);

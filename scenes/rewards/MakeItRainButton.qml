@@ -1,9 +1,0 @@
-import QtQuick
-import kit
-
-Item {
-    implicitWidth: open.width
-    implicitHeight: open.height
-
-    StripButton { id: open; name: "Open"; icon: "shop/booster-MakeItRain" }
-}
