@@ -8,16 +8,17 @@ Item {
 
     Plate { anchors.fill: parent; tone: Theme.darkWood; lip: 0 }
     Art {
+        id: desk
         art: "trophies/desk"
-        visible: empty.visible && parent.height > 420
+        visible: parent.height > 600
         width: parent.width - 80
         height: width * 0.4
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: empty.top; bottomMargin: Theme.margin }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
     }
-    Label { id: empty; name: "Empty"; outlined: true; wrap: true; width: parent.width - 80; anchors.centerIn: parent }
+    Label { name: "Empty"; outlined: true; wrap: true; width: parent.width - 80; anchors.centerIn: parent }
     LongList {
         name: "Shelves"
-        anchors { fill: parent; margins: Theme.gap }
+        anchors { fill: parent; margins: Theme.gap; bottomMargin: Theme.gap + (desk.visible ? desk.height : 0) }
         spacing: 0
 
         delegate: Group {

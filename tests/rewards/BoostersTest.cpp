@@ -7,6 +7,10 @@
 #include "support/GameTest.h"
 #include "ui/popups/PopUpManager.h"
 
+#include "economy/businesses/BusinessesManager.h"
+#include "store/ShopManager.h"
+#include "store/dancer/AdsPanelHandler.h"
+
 namespace game {
 namespace {
 
@@ -99,6 +103,28 @@ TEST_F(Boosters, ASackBoostKeepsSacksAwayAndEndsDuringAnAbsence) {
     Away(3600);
     EXPECT_FALSE(sack.IsActiveBonus());
     EXPECT_FALSE(IsShown("Sack/Catch"));
+}
+
+TEST_F(Boosters, MakeItRainNeedsAManagerAndGoldAndPaysWhatItShowed) {
+    ShopManager& wallet = ShopManager::Instance();
+    const std::string ask = "tap MakeItRain/Window/Offers/0\n wait 0.4\n";
+    AdsPanelHandler::Instance().AddBonusTicks(8 * engine::TICKS_PER_HOUR);
+    wallet.SetGold(59, 0, 0);
+    Play("wait 3\n tap Dancer/Stage/Rain\n wait 0.4");
+    Play(ask + "tap PopUps/Buy/Yes\n expect-not PopUps/PopUp/No\n tap PopUps/PopUp/Yes");
+
+    BusinessesManager::Instance().ManagerUnlocked(0);
+    Play(ask + "tap PopUps/Buy/Yes\n tap PopUps/PopUp/No");
+    EXPECT_EQ(wallet.CurrentGold(), 59);
+
+    wallet.SetGold(60, 0, 0);
+    Play(ask);
+    const double shown = BusinessesManager::Instance().GetProfitsPerSecondForRunningBusinesses() * 3600;
+    const double cash = MoneyHandler::Instance().Cash.Amount();
+    piano().ActivateBooster(30, false);
+    Tap("PopUps/Buy/Yes");
+    EXPECT_NEAR(MoneyHandler::Instance().Cash.Amount() - cash, shown, shown / 100);
+    EXPECT_EQ(wallet.CurrentGold(), 0);
 }
 
 }  // namespace

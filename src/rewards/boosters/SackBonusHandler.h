@@ -46,6 +46,8 @@ public:
 protected:
     void OnCreate() override { Init(); }
     void OnUpdate() override;
+    /// A boost that ended during an absence must be over before offline profit is worked out.
+    void OnPause(bool /*paused*/) override { checkCurrentBonus(); }
 
 private:
     void assignNewTimestamp(bool force);

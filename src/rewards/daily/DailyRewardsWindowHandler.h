@@ -12,7 +12,7 @@ class DailyRewardsWindowHandler : public ObjectWindowHandler {
 public:
     DailyRewardsWindowHandler();
 
-    /// On the day that follows a streak of `consecutiveDaysFull`.
+    /// The streak counts today only if it has been collected.
     void ShowWindow(int consecutiveDaysFull, bool newIsCollected, bool newIsCollectedSecond);
     /// These two take the streak that the collect has made.
     void CollectReward(int consecutiveDaysFull);
