@@ -4,10 +4,10 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
-#include <QBuffer>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPainter>
+#include <QTemporaryFile>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -15,7 +15,8 @@ namespace platform {
 
 /// The player comes last, so that it goes first.
 struct VideoSurface::Decoder {
-    QBuffer source;
+    /// Qt 6.4's GStreamer player never starts on a movie that is held in memory.
+    QTemporaryFile source;
     QVideoSink sink;
     std::optional<QAudioOutput> sound;
     QMediaPlayer player;
@@ -40,8 +41,9 @@ void VideoSurface::setClipName(const QString& newName) {
 
 void VideoSurface::start(const engine::VideoPlayer& video) {
     decoder = std::make_unique<Decoder>();
-    decoder->source.setData(QByteArray::fromStdString(*video.GetClip().bytes));
-    decoder->source.open(QIODevice::ReadOnly);
+    // A file that cannot be written is a movie that cannot be played, which the player reports.
+    if (decoder->source.open()) decoder->source.write(QByteArray::fromStdString(*video.GetClip().bytes));
+    decoder->source.close();
 
     QMediaPlayer& media = decoder->player;
     media.setVideoSink(&decoder->sink);
@@ -60,7 +62,7 @@ void VideoSurface::start(const engine::VideoPlayer& video) {
     // Queued, as the end of the movie leads to the end of the decoder that reports it.
     connect(&media, &QMediaPlayer::mediaStatusChanged, this, onStatus, Qt::QueuedConnection);
     connect(&media, &QMediaPlayer::errorOccurred, this, &VideoSurface::finish, Qt::QueuedConnection);
-    media.setSourceDevice(&decoder->source);
+    media.setSource(QUrl::fromLocalFile(decoder->source.fileName()));
     media.play();
 }
 
