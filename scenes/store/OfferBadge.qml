@@ -3,7 +3,7 @@ import kit
 
 // An offer's button in the town's strip, with the time that is left.
 Item {
-    implicitWidth: 52
+    implicitWidth: 86
     implicitHeight: 52
 
     Pressable {
@@ -12,7 +12,7 @@ Item {
         anchors.fill: parent
 
         Plate { anchors.fill: parent; tone: Theme.gold }
-        Picture { name: "Icon"; x: 2; y: 2; width: 36 }
-        Label { name: "Time"; outlined: true; size: Theme.tinyText; align: Text.AlignRight; x: 10; y: 19; width: 39; height: 32 }
+        Picture { name: "Icon"; x: 5; y: 3; width: 40 }
+        Label { name: "Time"; size: Theme.tinyText + 1; x: 44; y: 4; width: 38; height: 40 }
     }
 }
