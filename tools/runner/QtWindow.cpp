@@ -116,6 +116,9 @@ void QtWindow::settle() {
     stage.LayOut();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A movie ends by the real clock, so it may just have.
+    stage.Sync();
+    stage.LayOut();
 }
 
 }  // namespace script
