@@ -9,7 +9,8 @@ foreach(entry IN LISTS SHIPPED_CONTENT)
     file(CREATE_LINK "${CMAKE_SOURCE_DIR}/content/${entry}" "${RESOURCE_FOLDER}/${entry}" SYMBOLIC)
 endforeach()
 
-file(GLOB_RECURSE content_sources CONFIGURE_DEPENDS tools/content/*.py content/*.svg content/*.json content/*.mp4 content/*.txt)
+file(GLOB_RECURSE content_sources CONFIGURE_DEPENDS tools/content/*.py content/*.svg content/*.json content/*.mp4 content/*.txt
+    content/Translations/events/*.lang)
 add_custom_command(
     OUTPUT "${CMAKE_BINARY_DIR}/content.stamp"
     COMMAND Python3::Interpreter -B "${CMAKE_SOURCE_DIR}/tools/content/build_content.py" "${RESOURCE_FOLDER}"

@@ -5,14 +5,17 @@ from .names import read_names
 ROLES = ("manager", "accountant", "discount")
 
 
-def outlaw_costs(rows, manager=300, quick_buy=25, accountant=1e3, discount=1e14):
-    """By slot: the managers, a gap, Quick Buy, the accountants and the discounts. Only managers take cash."""
+def outlaw_costs(rows, manager=300, quick_buy=25, accountant=1e3, discount=1e14, steps=(10, 100)):
+    """By slot: the managers, a gap, Quick Buy, the accountants and the discounts. Only managers take cash.
+
+    `steps` say how much dearer each accountant and each discount is than the last.
+    """
     return [
         *(manager * 10**row for row in range(rows)),
         0,
         quick_buy,
-        *(accountant * 10**place for place in range(rows)),
-        *(discount * 100**row for row in range(rows)),
+        *(accountant * steps[0] ** place for place in range(rows)),
+        *(discount * steps[1] ** row for row in range(rows)),
     ]
 
 
