@@ -7,6 +7,7 @@ Rectangle {
 
     color: Theme.ink
 
+    Binding { target: Theme; property: "zoom"; value: zoom }
     Binding { target: Theme; property: "pixelScale"; value: zoom * canvasItem.Screen.devicePixelRatio }
 
     Item {

@@ -36,6 +36,7 @@ QtObject {
     // The least size of anything that can be pressed.
     readonly property int touch: 44
 
-    // Pixels to a unit. The screen keeps it up to date, so that pictures are drawn sharp at any size.
+    // The window's points, and its pixels, to a unit. They let things be drawn sharp at any size.
+    property real zoom: 1
     property real pixelScale: 1
 }
