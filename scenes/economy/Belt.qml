@@ -17,7 +17,7 @@ Pressable {
             width: 15; height: 27
             onTriggered: loading.restart()
 
-            Rectangle { anchors.fill: parent; radius: 7; color: Theme.ink }
+            Patch { anchors.fill: parent; radius: 7; color: Theme.ink }
             Art { id: bullet; art: "icons/bullet"; visible: loop.node.params.loaded === true; width: 35; x: -10; y: -4 }
             NumberAnimation { id: loading; target: bullet; property: "y"; from: -40; to: -4; duration: 350; easing.type: Easing.OutBounce }
         }

@@ -12,7 +12,7 @@ Group {
 
     component Board: Plate { x: 10; width: parent.width - 20; height: 112; lip: 0 }
     // The strip of street that the building stands on.
-    component Street: Rectangle {
+    component Street: Patch {
         x: 13; y: 90; width: parent.width - 26; height: 19
         radius: 9
         Rectangle { width: parent.width; height: 10; color: parent.color }
@@ -55,7 +55,7 @@ Group {
             dims: false
 
             Plate { anchors.fill: parent; tone: buy.node.interactable ? Theme.go : Theme.off; lip: 9 }
-            Rectangle { visible: buy.node.interactable; x: 7; y: 7; width: 114; height: 30; radius: 7; color: Theme.lightGo }
+            Patch { visible: buy.node.interactable; x: 7; y: 7; width: 114; height: 30; radius: 7; color: Theme.lightGo }
             Label { name: "Label"; outlined: true; size: 17; x: 9; y: 8; width: 110; height: 28 }
             Label { name: "Price"; outlined: true; size: 23; x: 8; y: 40; width: 112; height: 36 }
         }

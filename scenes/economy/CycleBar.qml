@@ -8,7 +8,7 @@ Group {
     property int beat
     readonly property int room: width - 2 * Theme.outline
 
-    component Fill: Rectangle { x: Theme.outline; y: x; height: parent.height - 2 * y; radius: 7 }
+    component Fill: Patch { x: Theme.outline; y: x; height: parent.height - 2 * y; radius: 7 }
 
     Plate { anchors.fill: parent; tone: Theme.groove; lip: 0; radius: 10 }
     Group {

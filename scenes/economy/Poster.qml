@@ -20,7 +20,7 @@ Group {
             name: "Portrait"
             readonly property bool lit: !node.hasColor || node.color.r > 0
             x: (sheet.width - width) / 2; y: 42; width: 108
-            Rectangle { visible: !portrait.lit; anchors { fill: parent; margins: 3 } radius: 14; color: Theme.ink; opacity: 0.6 }
+            Patch { visible: !portrait.lit; anchors { fill: parent; margins: 3 } radius: 14; color: Theme.ink; opacity: 0.6 }
         }
         Label { name: "Description"; bold: false; wrap: true; size: 15; x: 10; y: 151; width: sheet.width - 20; height: 60 }
 

@@ -27,7 +27,7 @@ Group {
         Group {
             name: "Shadow"
             x: -5; y: -3; width: 112; height: 60
-            Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.ink; opacity: buy.node.interactable ? 0.2 : 0 }
+            Patch { anchors.fill: parent; radius: Theme.radius; color: Theme.ink; opacity: buy.node.interactable ? 0.2 : 0 }
         }
         ActionButton { id: buy; name: "Buy"; size: 22; width: 112; height: 60 }
     }

@@ -10,9 +10,7 @@ Group {
     implicitHeight: 22
 
     Plate { id: groove; anchors.fill: parent; tone: Theme.groove; lip: 0; radius: Math.min(height / 2, 10) }
-    Plate {
-        lip: 0
-        border.width: 0
+    Patch {
         x: Theme.outline
         y: x
         // In whole units, so that a slow bar is not drawn again every frame.

@@ -1,7 +1,7 @@
 import QtQuick
 
 // Shows how far a Flickable is scrolled, when there is more than it can show.
-Rectangle {
+Patch {
     required property Flickable view
 
     visible: view.visibleArea.heightRatio < 0.999

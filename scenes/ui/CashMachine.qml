@@ -21,7 +21,7 @@ Group {
             width: 9
             height: 48
 
-            Rectangle { x: 1; y: 38; width: 7; height: 7; radius: 3.5; color: Theme.cash }
+            Patch { x: 1; y: 38; width: 7; height: 7; radius: 3.5; color: Theme.cash }
         }
         NumberLine { name: "Tenths" }
         NumberLine { name: "Hundredths" }

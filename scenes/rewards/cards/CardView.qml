@@ -125,7 +125,7 @@ Pressable {
             Group {
                 name: "Dim"
                 anchors.fill: parent
-                Rectangle { anchors.fill: parent; radius: 18 * card.unit; color: Theme.ink; opacity: 0.35 }
+                Patch { anchors.fill: parent; radius: 18 * card.unit; color: Theme.ink; opacity: 0.35 }
             }
         }
     }

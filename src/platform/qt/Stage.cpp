@@ -27,6 +27,11 @@ QSize startingSize(const QScreen& screen) {
     return fits ? DESIGN_SIZE : DESIGN_SIZE.scaled(room, Qt::KeepAspectRatio);
 }
 
+/// Reached both through a link and directly, the kit would be loaded twice, with two Themes.
+QString realPathOf(const std::filesystem::path& folder) {
+    return QString::fromStdString(std::filesystem::weakly_canonical(folder));
+}
+
 void polish(QQuickItem& item) {
     if (!item.isVisible()) return;
     for (QQuickItem* child : item.childItems()) polish(*child);
@@ -49,7 +54,7 @@ void Stage::ChooseRenderer() {
 }
 
 Stage::Stage(const engine::Files& resources, const std::filesystem::path& sceneFolder)
-    : pictures(new Pictures(resources)), sceneFolder(QString::fromStdString(sceneFolder)) {
+    : pictures(new Pictures(resources)), sceneFolder(realPathOf(sceneFolder)) {
     current = this;
     qmlRegisterType<NodeView>("Dustvale", 1, 0, "NodeView");
     qmlRegisterType<VideoSurface>("Dustvale", 1, 0, "VideoSurface");
