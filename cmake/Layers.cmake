@@ -16,6 +16,7 @@ function(dustvale_layer target)
     endforeach()
     list(FILTER sources EXCLUDE REGEX "main\\.cpp$")
     add_library(${target} STATIC ${sources})
+    dustvale_group_by_folder(${target})
     target_include_directories(${target} PUBLIC "${include_folder}")
     target_link_libraries(${target} PUBLIC ${LAYER_USES})
 endfunction()
@@ -25,4 +26,17 @@ function(dustvale_precompile target)
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional>
         <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <nlohmann/json.hpp> ${ARGN})
+endfunction()
+
+# In a unity build, which more than halves a clean one, each folder is compiled as one file. So the
+# private names of the files in a folder must differ.
+function(dustvale_group_by_folder target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(RELATIVE_PATH folder)
+        string(MAKE_C_IDENTIFIER "${folder}" group)
+        set_property(SOURCE "${source}" PROPERTY UNITY_GROUP "${group}")
+    endforeach()
 endfunction()

@@ -18,7 +18,7 @@ using engine::Prefs;
 
 constexpr const char* HAS_DELETE_ASSET_BUNDLES_PREF = "HAS_DELETE_ASSET_BUNDLES";
 constexpr const char* LAST_BUNDLE_VERSION_PREF = "LastBundleVersion";
-constexpr int SECONDS_TO_WAIT = 20;
+constexpr int STALL_SECONDS = 20;
 constexpr int QUOTES = 13;
 constexpr float QUOTE_SECONDS = 3.5f;
 constexpr float LOAD_MAIN_DELAY = 0.3f;
@@ -102,7 +102,7 @@ void WelcomeManager::follow(const AssetBundleDownloader& download) {
 }
 
 void WelcomeManager::restartDeadline() {
-    maxTimeToWaitTs = engine::Now() + SECONDS_TO_WAIT * engine::TICKS_PER_SECOND;
+    maxTimeToWaitTs = engine::Now() + STALL_SECONDS * engine::TICKS_PER_SECOND;
 }
 
 void WelcomeManager::stall() {
