@@ -1,7 +1,6 @@
 #include "core/MoneyHandler.h"
 #include "economy/EconomyData.h"
 #include "economy/businesses/BusinessesManager.h"
-#include "engine/Json.h"
 #include "script/Playground.h"
 
 #include <benchmark/benchmark.h>
@@ -22,12 +21,14 @@ void FrameWithTenRowsBuyingMax(benchmark::State& state) {
 }
 BENCHMARK(FrameWithTenRowsBuyingMax)->Unit(benchmark::kMicrosecond);
 
+/// As a launch does, with one area's upgrades.
 void ReadTheEconomy(benchmark::State& state) {
     script::Playground player;
     player.Wait(0);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(EconomyData::Read(engine::LoadJsonResource("tables/economy.json"),
-                                                   [](const std::string& name) { return engine::Sprite(name); }));
+        const auto data = EconomyData::ReadMainGame();
+        benchmark::DoNotOptimize(data->cashUpgrades.List(0, 0));
+        benchmark::DoNotOptimize(data->pioneerUpgrades.List(0, 0));
     }
 }
 BENCHMARK(ReadTheEconomy)->Unit(benchmark::kMicrosecond);

@@ -5,7 +5,8 @@ import kit
 Item {
     Group {
         id: show
-        x: 80; y: 172; width: 380; height: 92
+        // Below the belt, which goes off at the same moment.
+        x: 80; y: 202; width: 380; height: 70
 
         onTriggered: trigger => {
             if (trigger === "enter")
@@ -21,10 +22,10 @@ Item {
             anchors.fill: parent
 
             Plate { anchors.fill: parent; tone: Theme.wood; radius: 16 }
-            Plate { x: 9; y: 8; width: 72; height: 70; lip: 0 }
-            Picture { name: "Icon"; x: 15; y: 13; width: 60 }
-            Label { name: "Title"; outlined: true; color: Theme.gold; size: 18; x: 90; y: 8; width: 276; height: 28 }
-            Label { name: "Bonus"; outlined: true; size: 28; x: 90; y: 36; width: 276; height: 42 }
+            Plate { x: 9; y: 7; width: 54; height: 52; lip: 0 }
+            Picture { name: "Icon"; x: 13; y: 10; width: 46 }
+            Label { name: "Title"; outlined: true; color: Theme.gold; size: 16; x: 72; y: 4; width: 294; height: 23 }
+            Label { name: "Bonus"; outlined: true; size: 26; x: 72; y: 26; width: 294; height: 35 }
         }
         Art { id: can; art: "scenery/tin-can"; x: 320; y: -40 }
         Burst { id: rightSpark; x: show.width; y: 40; count: 5; reach: 50 }

@@ -43,7 +43,7 @@ Group {
             Plate { z: -1; tone: Theme.alert; anchors { fill: parent; margins: -5; topMargin: -2; bottomMargin: -7 } }
         }
         Item {
-            x: 18; y: 108; width: 100; height: 30; rotation: -14
+            x: 14; y: 123; width: 84; height: 24; rotation: -10
             Label {
                 name: "Hired"
                 color: Theme.alert; anchors.fill: parent

@@ -66,7 +66,6 @@ void GameManager::setUpFirstArea() {
     GameProgressStatics& statics = GameProgressStatics::Instance();
     statics.UpgradeTypeIndex = 0;
     statics.ChangeAreaData(0, businesses.GetAreaBusinessIds(0));
-    statics.BusinessesNames = businesses.GetAllBusinessNames();
     statics.AllAreaBusinesses = businesses.GetBusinessToAllAreas();
 }
 

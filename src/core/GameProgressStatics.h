@@ -2,7 +2,6 @@
 
 #include "engine/Instances.h"
 
-#include <string>
 #include <vector>
 
 namespace game {
@@ -30,8 +29,6 @@ public:
     int CurrentArea = 0;
     /// The business in each row of the current area.
     std::vector<int> ActiveBusinessIds;
-    /// By business id.
-    std::vector<std::string> BusinessesNames;
     /// Each area's business ids.
     std::vector<std::vector<int>> AllAreaBusinesses;
     /// Which variant of the upgrade lists is played.

@@ -14,6 +14,8 @@ namespace game {
 struct EconomyData {
     /// Throws, saying what is wrong, unless the tables are whole and fit together.
     static std::shared_ptr<const EconomyData> Read(const engine::Json& json, const SpriteSource& sprites);
+    /// Its long upgrade lists ship in files of their own, and are read an area at a time.
+    static std::shared_ptr<const EconomyData> ReadMainGame();
 
     BusinessTables businesses;
     CashUpgradeTypes cashUpgrades;

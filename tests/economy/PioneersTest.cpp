@@ -1,4 +1,5 @@
 #include "core/MoneyHandler.h"
+#include "economy/pioneers/PioneerSpending.h"
 #include "economy/pioneers/PioneersManager.h"
 #include "economy/pioneers/ResetCounterHandler.h"
 #include "services/content/GameDataHandler.h"
@@ -108,8 +109,8 @@ TEST_F(Pioneers, AnEventsMoveCarriesThemOn) {
     EXPECT_EQ(data().TargetPioneers.Amount(), 144);
     manager().UpdateClaimPioneersEvent();
     EXPECT_EQ(data().ClaimPioneers.Amount(), 0);
-    EXPECT_TRUE(manager().IsSafeToSpendEvent(64));
-    EXPECT_FALSE(manager().IsSafeToSpendEvent(65));
+    EXPECT_TRUE(IsSafeToSpendEvent(64));
+    EXPECT_FALSE(IsSafeToSpendEvent(65));
 }
 
 TEST_F(Pioneers, TheCountdownGoesFromHoursToYears) {

@@ -15,7 +15,7 @@ using testing::ElementsAre;
 TEST(UpgradeTables, RefuseWhatTheyCannotRead) {
     for (const char* table : {"1 0 0 3 1 key", "variant\narea\n1 0 x 3 1 key", "variant\narea\n1 0",
                               "variant\narea\nnan 0 0 3 1 key", "variant\narea\n1 0 -1 3 1 key"}) {
-        EXPECT_THROW(ParseCashUpgrades(table), std::invalid_argument) << table;
+        EXPECT_THROW(CashUpgradeTypes{table}.ReadAll(), std::invalid_argument) << table;
     }
 }
 
@@ -26,8 +26,8 @@ protected:
     static UpgradesManager& upgrades() { return UpgradesManager::Instance(); }
     static void install(const std::string& cash, const std::string& pioneers = "") {
         auto data = std::make_shared<EconomyData>(Economy::Data());
-        data->cashUpgrades = ParseCashUpgrades("variant\narea\n" + cash);
-        data->pioneerUpgrades = ParsePioneerUpgrades("variant\narea\n" + pioneers);
+        data->cashUpgrades = CashUpgradeTypes("variant\narea\n" + cash);
+        data->pioneerUpgrades = PioneerUpgradeTypes("variant\narea\n" + pioneers);
         Economy::Instance().Install(data);
         upgrades().RecalculateArea();
         upgrades().UnlockQuickBuyButtons();
@@ -36,11 +36,12 @@ protected:
 
 TEST_F(Spending, EveryAreasListsRiseToTheEndAndHaveNames) {
     const auto check = [](const auto& table, double lastPrice) {
-        ASSERT_EQ(table.Types.at(0).Areas.size(), Economy::Data().businesses.areas.size());
-        for (const auto& area : table.Types[0].Areas) {
-            EXPECT_GT(area.Upgrades.back().Cost, lastPrice);
+        for (int area = 0; area < std::ssize(Economy::Data().businesses.areas); ++area) {
+            const auto list = table.List(0, area);
+            ASSERT_FALSE(list.empty());
+            EXPECT_GT(list.back().Cost, lastPrice);
             double price = 0;
-            for (const auto& upgrade : area.Upgrades) {
+            for (const auto& upgrade : list) {
                 ASSERT_GE(upgrade.Cost, std::exchange(price, upgrade.Cost));
                 ASSERT_NE(GetText(upgrade.Translation_key), upgrade.Translation_key);
             }
@@ -48,6 +49,26 @@ TEST_F(Spending, EveryAreasListsRiseToTheEndAndHaveNames) {
     };
     check(Economy::Data().cashUpgrades, 1e298);
     check(Economy::Data().pioneerUpgrades, 1e129);
+}
+
+TEST_F(Spending, ANewGameLightsTheBadgeBeforeTheWindowWasEverOpened) {
+    MoneyHandler::Instance().SetCash(upgrades().GetCashUpgradesManager().Upgrades().front().Cost);
+    Play("wait 0.1\nexpect Upgrades/Open/Badge");
+}
+
+TEST_F(Spending, AYesBuysNothingOnceThePioneersAreGone) {
+    install("", "50 0 0 3 1 a");
+    InfiniteNumber& pioneers = PioneersManager::Instance().currentData.CurrentPioneers;
+    const std::pair<const char*, double> cases[]{
+        {"tap Upgrades/Open\ntap Upgrades/Window/PioneersTab\ntap Upgrades/Window/Pioneers/Rows/0/Buy", 50},
+        {"tap Outlaws/Open\ntap Outlaws/Window/Posters/10/Poster", OutlawsManager::Instance().Managers()[11]->Cost}};
+    for (const auto& [ask, cost] : cases) {
+        pioneers.SetAmount(cost);
+        Play(ask);
+        pioneers.SetAmount(1);
+        Play("tap PopUps/PopUp/Yes\nkey back\nwait 0.5");
+        EXPECT_EQ(pioneers.Amount(), 1) << ask;
+    }
 }
 
 TEST_F(Spending, QuickBuyStopsAtTheFirstItCannotPayThoughItsTotalSkipsIt) {

@@ -99,10 +99,9 @@ void BusinessHandler::offerLevels(int levels) {
 }
 
 bool BusinessHandler::updateMaximumLevelUpSet(double cash) {
-    const int affordable = currentPrices().MostLevelsFor(cash);
-    const int levels = std::max(affordable, 1);
+    const int levels = std::max(currentPrices().MostLevelsFor(cash), 1);
     setCurrentCost(levels, prices.PriceOf(levels));
-    return affordable > 0;
+    return cash >= cost.Amount();
 }
 
 bool BusinessHandler::updateOcdLevelUpSet(double cash) {

@@ -128,12 +128,6 @@ std::vector<std::vector<int>> BusinessesManager::GetBusinessToAllAreas() const {
     return ids;
 }
 
-std::vector<std::string> BusinessesManager::GetAllBusinessNames() const {
-    std::vector<std::string> names;
-    for (const BusinessDesign& design : tables().designs) names.push_back(design.name);
-    return names;
-}
-
 // Frames and taps
 
 void BusinessesManager::OnUpdate() {

@@ -46,7 +46,6 @@ public:
 
     const std::vector<int>& GetAreaBusinessIds(int area) const;
     std::vector<std::vector<int>> GetBusinessToAllAreas() const;
-    std::vector<std::string> GetAllBusinessNames() const;
 
     std::vector<int> GetBusinessesTotalLevels() const;
     std::vector<int> GetBusinessesPaidLevels() const;

@@ -5,14 +5,23 @@
 #include "core/MoneyHandler.h"
 #include "economy/EconomyData.h"
 #include "economy/outlaws/OutlawsWindow.h"
+#include "economy/pioneers/PioneerSpending.h"
 #include "economy/pioneers/PioneersManager.h"
 #include "ui/popups/PopUpManager.h"
 #include "ui/text/RightToLeft.h"
 #include "ui/widgets/MenuButton.h"
 
 namespace game {
+namespace {
 
 using Role = OutlawHandler::ManagerRole;
+
+bool canPay(const OutlawHandler& poster) {
+    return poster.TypeOfCost == CostType::Cash ? MoneyHandler::Instance().HasEnoughCash(poster.Cost)
+                                               : PioneersManager::Instance().HasEnoughPioneers(poster.Cost);
+}
+
+}  // namespace
 
 OutlawsManager::OutlawsManager()
     : window(Add<OutlawsWindow>("Window")),
@@ -108,13 +117,12 @@ bool OutlawsManager::canFire(int slot) const {
 }
 
 void OutlawsManager::onBuyRequest(OutlawHandler& poster) {
-    PioneersManager& pioneers = PioneersManager::Instance();
     if (listBought[poster.managerIndex]) {
         if (canFire(poster.managerIndex)) askToFire(poster);
     } else if (poster.TypeOfCost == CostType::Cash) {
-        if (MoneyHandler::Instance().HasEnoughCash(poster.Cost)) hire(poster);
-    } else if (pioneers.HasEnoughPioneers(poster.Cost)) {
-        pioneers.CheckSafetyToSpendInvestors(poster.Cost, poster.Guard([this, &poster] { hire(poster); }));
+        hire(poster);
+    } else if (canPay(poster)) {
+        CheckSafetyToSpendInvestors(poster.Cost, poster.Guard([this, &poster] { hire(poster); }));
     }
 }
 
@@ -128,6 +136,7 @@ void OutlawsManager::askToFire(OutlawHandler& poster) {
 }
 
 void OutlawsManager::hire(OutlawHandler& poster) {
+    if (!canPay(poster)) return;
     GameManager::Instance().ModeData().lastOutlawBought = poster.managerIndex;
     onBought(poster);
 }

@@ -9,6 +9,7 @@ namespace {
 
 constexpr double CURVE_SCALE = 444;
 constexpr double CURVE_POWER = 2.285714222;
+constexpr double ROUGH_CURVE_POWER = 2.2857;
 constexpr double CURVE_HEAD_START = 100000;
 constexpr double UNREACHABLE_TARGET = 1.1984620899082105e308;
 constexpr int MOST_CARDS = 5;
@@ -27,6 +28,10 @@ double PioneersForProfits(double profits) {
 
 double ProfitsForPioneers(double pioneers) {
     return Capped(std::pow(CURVE_SCALE * pioneers, CURVE_POWER) - CURVE_HEAD_START);
+}
+
+double RoughProfitsForPioneers(double pioneers) {
+    return std::pow(CURVE_SCALE * pioneers, ROUGH_CURVE_POWER);
 }
 
 double EventCurve::PioneersForProfits(double profits) const {

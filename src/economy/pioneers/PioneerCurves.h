@@ -10,6 +10,8 @@ double Capped(double value);
 /// The main game's curve and its near inverse: pioneers grow as profits to the power 7/16.
 double PioneersForProfits(double profits);
 double ProfitsForPioneers(double pioneers);
+/// By the curve's leading term alone, which is near enough for a countdown. It may be infinite.
+double RoughProfitsForPioneers(double pioneers);
 
 /// An event's curve, on which pioneers grow with the logarithm of its profits.
 struct EventCurve {

@@ -12,7 +12,6 @@
 #include "rewards/deeds/AchievementsManager.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/content/GameDataHandler.h"
-#include "ui/popups/PopUpManager.h"
 #include "ui/widgets/MenuButton.h"
 
 namespace game {
@@ -21,9 +20,6 @@ namespace {
 constexpr double RECALCULATE_DURATION = 0.5;
 /// A town's profits count up to this many times its target's.
 constexpr double MOST_OVERSHOOT = 100;
-/// In percent: how much of the pioneers may be spent unasked, and in an event how much must remain.
-constexpr double investorsPercentageSpendWarning = 10;
-constexpr double investorsPercentageSpendWarningEvent = 10;
 
 bool inEvent() {
     return !GameManager::Instance().IsDefaultMode();
@@ -383,39 +379,6 @@ void PioneersManager::SacrificePioneers(double amount) {
                                                        GameProgressStatics::GetAreaIndex(currentData.CityIndex));
     updatePioneersText();
     OnPioneersChanged.Raise();
-}
-
-bool PioneersManager::IsSafeToSpend(double cost) const {
-    const double percent = cost * 100 / GetPioneersAvailable().Amount();
-    if (cost > GetPioneersAvailable().Amount()) engine::LogError("Cost is more than the available amount");
-    return percent < investorsPercentageSpendWarning;
-}
-
-bool PioneersManager::IsSafeToSpendEvent(double cost) const {
-    const double reached = eventCurve.PioneersForProfits(MoneyHandler::Instance().TotalCashLastGoWest.Amount());
-    const double leftBehind = currentData.Settlers.Amount() - currentData.CitiesSettlers.at(currentData.CityIndex);
-    const double arrivedWith =
-        std::max(std::trunc(reached - leftBehind - currentData.SacrificedPioneers.Amount()), 1.0);
-    return (GetPioneersAvailable().Amount() - cost) * 100 / arrivedWith > investorsPercentageSpendWarningEvent;
-}
-
-void PioneersManager::CheckSafetyToSpendInvestors(double cost, engine::Action confirmAction) {
-    PopUpManager& popUps = PopUpManager::Instance();
-    const std::string word =
-        TranslationManager::Instance().GetTextWithoutArabicFixing(Economy::Data().pioneers.PioneersCamelcasePlural);
-    if (inEvent() && !IsSafeToSpendEvent(cost)) {
-        popUps.ShowPopUp(GetText("cannot_upgrade_right_now", {word, word}));
-        popUps.MakeOkBox();
-    } else if (IsSafeToSpend(cost)) {
-        confirmAction();
-    } else {
-        const auto confirm = [&popUps, confirmAction] {
-            popUps.ClosePopUp();
-            confirmAction();
-        };
-        const std::string price = InfiniteNumber(cost).ToStringMinimal("");
-        popUps.ShowPopUp(confirm, GetText(inEvent() ? "you_sure_spend" : "you_sure_spend_pioneers", {price, word}));
-    }
 }
 
 // The window.

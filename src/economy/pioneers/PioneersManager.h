@@ -61,11 +61,6 @@ public:
     const InfiniteNumber& GetPioneersAvailable() const { return currentData.CurrentPioneers; }
     bool HasEnoughPioneers(double amount) const { return !CanSpend || GetPioneersAvailable().Amount() >= amount; }
     void SacrificePioneers(double amount);
-    bool IsSafeToSpend(double cost) const;
-    bool IsSafeToSpendEvent(double cost) const;
-    /// Runs the action at once for a small cost, asks first for a large one, and in an event
-    /// refuses one that would leave too few.
-    void CheckSafetyToSpendInvestors(double cost, engine::Action confirmAction);
 
     /// Pioneers, settlers or the bonus per pioneer have changed.
     engine::Event<> OnPioneersChanged;

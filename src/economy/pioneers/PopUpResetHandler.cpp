@@ -107,6 +107,8 @@ void PopUpResetHandler::checkChangeArea() {
     if (GameProgressStatics::GetCityIndexInArea(nextTown) != 0) return;
 
     goldResetBtnGo.SetActive(false);
+    // Past the last town lies no area, only the ending.
+    if (nextTown > GameProgressStatics::LAST_CITY_INDEX) return descriptionTxt.SetKey("map_remainingtime_end");
     descriptionTxt.SetKey("map_window_gowest_panel_description_top_ready",
                           {std::to_string(GameProgressStatics::GetAreaIndex(nextTown) + 1)});
     pioneersProgress.UpdateAmount(data.CurrentPioneers, {});

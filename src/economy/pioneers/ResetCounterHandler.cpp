@@ -13,11 +13,9 @@ namespace {
 
 constexpr engine::Ticks PERIOD = engine::TICKS_PER_SECOND / 2;
 
-/// Goes by the curve's leading term alone, which is near enough for a countdown.
 double secondsToTarget(const PioneersManager& pioneers) {
-    const auto profitsFor = [](double count) { return std::pow(444 * count, 2.2857); };
     const double missing = pioneers.currentData.TargetPioneers.Amount() - pioneers.GetRawClaim();
-    return (profitsFor(pioneers.AreaPioneers + missing) - profitsFor(pioneers.AreaPioneers)) /
+    return (RoughProfitsForPioneers(pioneers.AreaPioneers + missing) - RoughProfitsForPioneers(pioneers.AreaPioneers)) /
            BusinessesManager::Instance().GetProfitsPerSecondForRunningBusinesses();
 }
 

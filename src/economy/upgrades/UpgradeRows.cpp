@@ -40,13 +40,13 @@ std::string businessName(int slot) {
 
 std::string describeProfit(int slot, float value) {
     const std::string factor = engine::FormatNumber(value);
-    if (slot == ItemUpgrade::COLLECTOR_INDEX_MASS) return GetText("upgrade_profits_all_descr", {factor});
+    if (slot == MASS_COLLECTOR_INDEX) return GetText("upgrade_profits_all_descr", {factor});
     return GetText("upgrade_profits_descr", {businessName(slot), factor});
 }
 
 std::string describeEffect(const char* keyForAll, const char* keyForOne, int slot, float value) {
     const std::string amount = engine::FormatNumber(value);
-    if (slot == ItemUpgrade::COLLECTOR_INDEX_MASS) return GetText(keyForAll, {amount});
+    if (slot == MASS_COLLECTOR_INDEX) return GetText(keyForAll, {amount});
     return GetText(keyForOne, {amount, businessName(slot)});
 }
 

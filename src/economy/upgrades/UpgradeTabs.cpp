@@ -4,20 +4,17 @@
 #include "core/MoneyHandler.h"
 #include "economy/EconomyData.h"
 #include "economy/businesses/BusinessesManager.h"
+#include "economy/pioneers/PioneerSpending.h"
 #include "economy/pioneers/PioneersManager.h"
 #include "engine/Maths.h"
 
 namespace game {
 namespace {
 
-/// Empty for an area that the table does not reach.
 template <class Upgrade>
 std::span<const Upgrade> listInForce(const UpgradeTypes<Upgrade>& table) {
     const GameProgressStatics& statics = GameProgressStatics::Instance();
-    if (!engine::HasIndex(table.Types, statics.UpgradeTypeIndex)) return {};
-    const auto& areas = table.Types[statics.UpgradeTypeIndex].Areas;
-    if (!engine::HasIndex(areas, statics.CurrentArea)) return {};
-    return areas[statics.CurrentArea].Upgrades;
+    return table.List(statics.UpgradeTypeIndex, statics.CurrentArea);
 }
 
 engine::Sprite iconOf(bool improvesPioneers, int slot) {
@@ -148,17 +145,15 @@ void InvestorUpgradesTabManager::UpdateButtons() {
 }
 
 void InvestorUpgradesTabManager::BuyUpgrade(int position) {
-    if (!isForSale(position)) return;
+    if (!canPay(position)) return;
     buyUpgradeFast(position);
     RefreshUpgrades();
 }
 
 void InvestorUpgradesTabManager::BuyAllAvailable() {
-    const PioneersManager& pioneers = PioneersManager::Instance();
     for (int position = 0; position < upgradeCount(); ++position) {
         if (!isForSale(position)) continue;
-        const double cost = Upgrades()[position].Cost;
-        if (cost > pioneers.GetPioneersAvailable().Amount() || !isWise(cost)) break;
+        if (!canPay(position) || !isWise(Upgrades()[position].Cost)) break;
         buyUpgradeFast(position);
     }
     RefreshUpgrades();
@@ -174,13 +169,15 @@ void InvestorUpgradesTabManager::fillRow(BaseUpgradeHandler& row, int position) 
 }
 
 void InvestorUpgradesTabManager::onRowClicked(int position) {
-    if (!isForSale(position)) return;
-    const InvestorUpgrade& upgrade = Upgrades()[position];
-    if (PioneersManager::Instance().HasEnoughPioneers(upgrade.Cost)) UpgradeBuyClickedEvent.Raise(upgrade, position);
+    if (canPay(position)) UpgradeBuyClickedEvent.Raise(Upgrades()[position], position);
+}
+
+bool InvestorUpgradesTabManager::canPay(int position) const {
+    return isForSale(position) && PioneersManager::Instance().HasEnoughPioneers(Upgrades()[position].Cost);
 }
 
 bool InvestorUpgradesTabManager::isWise(double amount) const {
-    return PioneersManager::Instance().IsSafeToSpend(amount);
+    return IsSafeToSpend(amount);
 }
 
 }  // namespace game

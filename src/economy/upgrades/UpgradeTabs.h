@@ -101,7 +101,7 @@ public:
     InvestorUpgradesTabManager() { addRows<InvestorsUpgradeHandler>(); }
 
     void UpdateButtons() override;
-    /// For a purchase whose price has been checked and agreed to.
+    /// For a purchase that has been agreed to. Does nothing if the pioneers have gone since.
     void BuyUpgrade(int position);
     /// Buys in list order, up to the first upgrade that would need the player's say-so.
     void BuyAllAvailable();
@@ -119,6 +119,7 @@ private:
     void raiseBought(int position) const override { UpgradedBoughtEvent.Raise(Upgrades()[position]); }
     void onRowClicked(int position) override;
     bool isWise(double amount) const override;
+    bool canPay(int position) const;
 };
 
 }  // namespace game

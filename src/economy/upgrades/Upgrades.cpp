@@ -1,6 +1,7 @@
 #include "economy/upgrades/Upgrades.h"
 
 #include "economy/TableChecks.h"
+#include "engine/Maths.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -29,41 +30,68 @@ Number takeNumber(std::string_view& line) {
 }
 
 template <class Upgrade, class Type>
-UpgradeTypes<Upgrade> parse(std::string_view table, Type Upgrade::*type, int Upgrade::*slot) {
-    UpgradeTypes<Upgrade> parsed;
-    auto& variants = parsed.Types;
-    while (!table.empty()) {
-        std::string_view line = takeUntil(table, '\n');
-        if (line == "variant") {
-            variants.emplace_back();
-        } else if (line == "area" && !variants.empty()) {
-            variants.back().Areas.emplace_back();
-        } else if (variants.empty() || variants.back().Areas.empty()) {
-            throw std::invalid_argument("An upgrade table must open with a variant and an area");
-        } else {
-            Upgrade& upgrade = variants.back().Areas.back().Upgrades.emplace_back();
-            upgrade.Cost = takeNumber<double>(line);
-            upgrade.*type = static_cast<Type>(takeNumber<int>(line));
-            upgrade.*slot = takeNumber<int>(line);
-            upgrade.Value = takeNumber<float>(line);
-            upgrade.Grade = takeNumber<int>(line);
-            upgrade.Translation_key = line;
-            RequireOfTables(
-                upgrade.Cost >= 0 && upgrade.*slot >= 0 && upgrade.Value > 0 && upgrade.Grade <= MOST_GRADES,
-                "an upgrade's numbers are in range");
-        }
-    }
-    return parsed;
+void readLine(std::string_view line, Upgrade& upgrade, Type& type, int& slot) {
+    upgrade.Cost = takeNumber<double>(line);
+    type = static_cast<Type>(takeNumber<int>(line));
+    slot = takeNumber<int>(line);
+    upgrade.Value = takeNumber<float>(line);
+    upgrade.Grade = takeNumber<int>(line);
+    upgrade.Translation_key = line;
+    RequireOfTables(upgrade.Cost >= 0 && slot >= 0 && upgrade.Value > 0 && std::isfinite(upgrade.Value) &&
+                        upgrade.Grade <= MOST_GRADES,
+                    "an upgrade's numbers are in range");
+}
+
+void readLine(std::string_view line, CashUpgrade& upgrade) {
+    readLine(line, upgrade, upgrade.UType, upgrade.Index);
+}
+
+void readLine(std::string_view line, InvestorUpgrade& upgrade) {
+    readLine(line, upgrade, upgrade.IUType, upgrade.Business);
 }
 
 }  // namespace
 
-CashUpgradeTypes ParseCashUpgrades(std::string_view table) {
-    return parse(table, &CashUpgrade::UType, &CashUpgrade::Index);
+template <class Upgrade>
+UpgradeTypes<Upgrade>::UpgradeTypes(std::string_view text) {
+    while (!text.empty()) {
+        const std::string_view line = takeUntil(text, '\n');
+        if (line == "variant") {
+            variants.emplace_back();
+        } else if (line == "area" && !variants.empty()) {
+            variants.back().emplace_back();
+        } else {
+            RequireOfTables(!variants.empty() && !variants.back().empty(),
+                            "an upgrade table opens with a variant and an area");
+            variants.back().back().text.append(line).push_back('\n');
+        }
+    }
 }
 
-PioneerUpgradeTypes ParsePioneerUpgrades(std::string_view table) {
-    return parse(table, &InvestorUpgrade::IUType, &InvestorUpgrade::Business);
+template <class Upgrade>
+std::span<const Upgrade> UpgradeTypes<Upgrade>::List(int variant, int area) const {
+    if (!engine::HasIndex(variants, variant) || !engine::HasIndex(variants[variant], area)) return {};
+    return variants[variant][area].Read();
 }
+
+template <class Upgrade>
+void UpgradeTypes<Upgrade>::ReadAll() const {
+    for (const std::vector<AreaList>& areas : variants) {
+        for (const AreaList& list : areas) list.Read();
+    }
+}
+
+template <class Upgrade>
+std::span<const Upgrade> UpgradeTypes<Upgrade>::AreaList::Read() const {
+    if (!upgrades) {
+        std::vector<Upgrade> read;
+        for (std::string_view rest = text; !rest.empty();) readLine(takeUntil(rest, '\n'), read.emplace_back());
+        upgrades = std::move(read);
+    }
+    return *upgrades;
+}
+
+template class UpgradeTypes<CashUpgrade>;
+template class UpgradeTypes<InvestorUpgrade>;
 
 }  // namespace game

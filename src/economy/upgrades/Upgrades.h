@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,9 +12,6 @@ enum class UpgradeType { Profit_Increase, Time_Reduce, Levels_Increase, Investor
 enum class InvestorUpgradeType { Profit_Multiplier, Extra_Shops, Investor_Effectiveness };
 
 struct ItemUpgrade {
-    /// The slot that stands for every row.
-    static constexpr int COLLECTOR_INDEX_MASS = 20000;
-
     /// The key of its name.
     std::string Translation_key;
     /// Names come round again in a long list. This counts from 1 how often this one has.
@@ -24,42 +23,47 @@ struct ItemUpgrade {
 struct CashUpgrade : ItemUpgrade {
     UpgradeType UType = UpgradeType::Nothing;
     double Cost = 0;
-    /// The row slot that it improves.
+    /// The row slot that it improves, or MASS_COLLECTOR_INDEX.
     int Index = 0;
-
-    bool IsMassUpgrade() const { return Index == COLLECTOR_INDEX_MASS; }
 };
 
 /// An upgrade paid in pioneers.
 struct InvestorUpgrade : ItemUpgrade {
     InvestorUpgradeType IUType = InvestorUpgradeType::Profit_Multiplier;
     double Cost = 0;
-    /// The row slot that it improves.
+    /// The row slot that it improves, or MASS_COLLECTOR_INDEX.
     int Business = 0;
-
-    bool AffectsAllBusinesses() const { return Business == COLLECTOR_INDEX_MASS; }
 };
 
 /// A mode's upgrades of one kind. An upgrade's place in its list is what the save remembers it by.
+///
+/// In the text, the line "variant" opens an economy variant, "area" opens an area's list, and any
+/// other is an upgrade: "cost type slot value grade key". There are thousands of those and a player
+/// is in one area for weeks, so a list is read only when it is first asked for.
 template <class Upgrade>
-struct UpgradeTypes {
-    struct List {
-        std::vector<Upgrade> Upgrades;
-    };
-    struct AllAreas {
-        std::vector<List> Areas;
+class UpgradeTypes {
+public:
+    UpgradeTypes() = default;
+    /// Throws unless the text opens with a variant and an area.
+    explicit UpgradeTypes(std::string_view text);
+
+    /// Empty where the table does not reach. Throws on a line that is no upgrade.
+    std::span<const Upgrade> List(int variant, int area) const;
+    /// Reads every list now, so that none can throw later.
+    void ReadAll() const;
+
+private:
+    struct AreaList {
+        std::string text;
+        mutable std::optional<std::vector<Upgrade>> upgrades;
+
+        std::span<const Upgrade> Read() const;
     };
 
-    /// By economy variant.
-    std::vector<AllAreas> Types;
+    std::vector<std::vector<AreaList>> variants;
 };
 
 using CashUpgradeTypes = UpgradeTypes<CashUpgrade>;
 using PioneerUpgradeTypes = UpgradeTypes<InvestorUpgrade>;
-
-/// These read a table in which the line "variant" opens a variant, "area" opens an area's list, and
-/// any other is an upgrade: "cost type slot value grade key". They throw on a line that is none of those.
-CashUpgradeTypes ParseCashUpgrades(std::string_view table);
-PioneerUpgradeTypes ParsePioneerUpgrades(std::string_view table);
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "economy/upgrades/UpgradesManager.h"
 
 #include "core/MoneyHandler.h"
-#include "economy/pioneers/PioneersManager.h"
+#include "economy/pioneers/PioneerSpending.h"
 #include "economy/upgrades/UpgradesWindow.h"
 #include "engine/Log.h"
 #include "ui/popups/PopUpManager.h"
@@ -17,9 +17,9 @@ UpgradesManager::UpgradesManager()
 }
 
 void UpgradesManager::OnCreate() {
+    // A new game installs no record, and the badge goes by the rows.
+    RecalculateArea();
     for (const Tabs tab : {Cash, Investor}) {
-        upgradeTypesManagers[tab]->ResetUI();
-        upgradeTypesManagers[tab]->LockQuickBuyButtons();
         upgradeTypesManagers[tab]->quickBuy.SetAction([this, tab] { QuickBuy(tab); });
     }
     window.cashPage.UpgradedBoughtEvent.Subscribe(
@@ -49,6 +49,7 @@ void UpgradesManager::QuickBuy(int tab) {
         engine::LogError("Not registered quick buy functions for tab {}", tab);
         return;
     }
+    const std::vector<bool> boughtBefore = GetListBought(tab);
     quickBuying = true;
     try {
         if (tab == Cash) window.cashPage.BuyAllAvailable(MoneyHandler::Instance().Cash.Amount());
@@ -58,7 +59,7 @@ void UpgradesManager::QuickBuy(int tab) {
         throw;
     }
     quickBuying = false;
-    QuickBoughtEvent.Raise();
+    if (GetListBought(tab) != boughtBefore) QuickBoughtEvent.Raise();
 }
 
 void UpgradesManager::LockQuickBuyButtons() {
@@ -94,7 +95,7 @@ void UpgradesManager::onInvestorBuy(const InvestorUpgrade& upgrade, int position
         PopUpManager::Instance().ClosePopUp();
         window.pioneersPage.BuyUpgrade(position);
     };
-    PioneersManager::Instance().CheckSafetyToSpendInvestors(upgrade.Cost, Guard(confirm));
+    CheckSafetyToSpendInvestors(upgrade.Cost, Guard(confirm));
 }
 
 void UpgradesManager::onWindowShown() {

@@ -41,6 +41,7 @@ public:
 
     engine::Event<const CashUpgrade&> CashUpgradeBoughtEvent;
     engine::Event<const InvestorUpgrade&> InvestorUpgradeBoughtEvent;
+    /// Follows a quick buy that bought something.
     engine::Event<> QuickBoughtEvent;
 
     UpgradesWindow& window;

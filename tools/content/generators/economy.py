@@ -103,10 +103,11 @@ def economy(names, areas, own_bonuses=OWN_BONUSES, mass_bonuses=MASS_BONUSES):
 
 def generate(out):
     gangs = outlaws.main_game_gangs(out, map(slug, BUSINESSES))
+    for name, text in upgrades.upgrade_tables(AREAS, upgrades.main_game_names(len(BUSINESSES))).items():
+        out.text_table(name, text)
     out.table(
         "economy",
         economy(BUSINESSES, AREAS)
-        | upgrades.upgrade_tables(AREAS, upgrades.main_game_names(len(BUSINESSES)))
         | outlaws.outlaw_tables(gangs, outlaws.outlaw_costs(len(AREAS[0].businesses)))
         | pioneers.pioneer_tables(pioneers.main_game_stops()),
     )
