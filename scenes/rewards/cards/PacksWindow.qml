@@ -1,11 +1,13 @@
 import QtQuick
 import kit
+import "../../store"
 
 WindowFrame {
-    Label { name: "Description"; size: Theme.smallText + 2; width: parent.width; height: 30 }
+    Label { name: "Description"; size: Theme.smallText + 2; wrap: true; align: Text.AlignLeft; width: purse.x - Theme.gap; height: purse.height }
+    Purse { id: purse; height: 44; x: parent.width - width }
     LongList {
         name: "Packs"
-        anchors { fill: parent; topMargin: 38; bottomMargin: upgrades.height + Theme.gap }
+        anchors { fill: parent; topMargin: purse.height + Theme.gap; bottomMargin: upgrades.height + Theme.gap }
         delegate: PackRow { width: ListView.view.width }
     }
     Row {

@@ -7,6 +7,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "store/ShopItemData.h"
 #include "store/ShopManager.h"
+#include "store/shop/GoldPurse.h"
 
 #include <stdexcept>
 
@@ -15,13 +16,13 @@ namespace {
 
 constexpr std::array<CardPack, 5> PACKS{{
     {"patents_packcowboy_description", "cards/pack-basic", 0, {0, 85, 15, 0, 0}},
-    {"patents_packgiddyup_description", "cards/pack-silver", 150, {3, 62, 30, 5, 0}},
-    {"patents_packmaverick_description", "cards/pack-gold", 300, {8, 35, 40, 13, 4}},
-    {"patents_packbigbang_description", "cards/pack-platinum", 550, {15, 10, 35, 28, 12}},
-    {"patents_packlegendary_description", "cards/pack-legendary", 900, {20, 0, 15, 35, 30}},
+    {"patents_packgiddyup_description", "cards/pack-silver", 40, {3, 62, 30, 5, 0}},
+    {"patents_packmaverick_description", "cards/pack-gold", 90, {8, 35, 40, 13, 4}},
+    {"patents_packbigbang_description", "cards/pack-platinum", 180, {15, 10, 35, 28, 12}},
+    {"patents_packlegendary_description", "cards/pack-legendary", 320, {20, 0, 15, 35, 30}},
 }};
-/// The price of making the next pack the free one, each time.
-constexpr std::array RARER_CARDS_COSTS{1000, 2500, 6000};
+/// The price of making the next pack the free one, each time: what ten of that pack cost.
+constexpr std::array RARER_CARDS_COSTS{400, 900, 1800};
 constexpr int MAX_FREE_PACK = RARER_CARDS_COSTS.size();
 
 constexpr int INIT_CARDS_SHOWN = 3;
@@ -45,6 +46,7 @@ constexpr std::array<Upgrade, 3> UPGRADES{{
 
 CardsBoostWindowManager::CardsBoostWindowManager() : ObjectWindowHandler("rewards/cards/PacksWindow") {
     Add<Label>("Title", "cardpacks_title");
+    Add<GoldPurse>("Purse");
     for (const CardPack& pack : PACKS) {
         packHandlers.Append(pack).BuyEvent.Subscribe(*this, &CardsBoostWindowManager::buyPack);
     }
