@@ -78,6 +78,39 @@ TEST_F(Daily, AStreakThatIsNotPaidForStartsAgain) {
     EXPECT_FALSE(record().dailyRewardsCollectedSecond);
 }
 
+TEST_F(Daily, ABrokenStreakEarnsNothingAndIsOfferedUntilDeclined) {
+    for (int day = 0; day < 7; ++day) {
+        collect();
+        comeBackAfter(1);
+    }
+    comeBackAfter(1);
+    EXPECT_EQ(GetStreakBonusValue(), 1);
+
+    // Nor does each return to the game count as a new day, which would bring card prices down again.
+    record().DailyPurchases[0] = 1;
+    comeBackAfter(0);
+    EXPECT_EQ(record().DailyPurchases[0], 1);
+
+    Play(R"(tap Daily/Button/Open
+            wait 0.5
+            expect PopUps/Cost/Description *7-day*
+            tap PopUps/Cost/No
+            wait 1
+            restart)");
+    EnterTown();
+    Play(R"(wait 1
+            tap Daily/Button/Open
+            wait 0.5
+            expect-not PopUps/Cost
+            expect Daily/Window/Streak *: 0
+            key back)");
+
+    // The next streak is a new question.
+    collect();
+    comeBackAfter(2);
+    Play("tap Daily/Button/Open\n wait-for PopUps/Cost/Description *1-day*");
+}
+
 TEST_F(Daily, ARefusedOrOfflineCollectPaysNothingAndMayBeTriedAgain) {
     collect();
     Play("tap Daily/Window/CollectAgain\n wait 5\n key back");

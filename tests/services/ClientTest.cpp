@@ -181,13 +181,13 @@ protected:
 
 TEST_F(TownClientTest, FlagsReachTheRecord) {
     ASSERT_TRUE(hear(Json::parse(R"({"username": "Ann", "familySize": "3", "subscriptionExpirationTS": "2026-07-01",
-        "dailyReward": {"continuousLogins": 4, "lastClaim": "2026-05-29 10:00:00"}})")));
+        "dailyReward": {"continuousLogins": 4, "lastClaim": "2026-05-31 10:00:00"}})")));
     const ProgressDataHandler& record = GameManager::Instance().progressData;
     EXPECT_EQ(record.username, "Ann");
     EXPECT_EQ(record.familySize, 3);
     EXPECT_EQ(record.noAdSubscriptionExpirationTS, wire::ToTicks({2026, 7, 1}));
     EXPECT_EQ(record.dailyRewardsDays, 4);
-    EXPECT_EQ(record.dailyRewardsLastLogIn, wire::ToTicks({2026, 5, 29, 10}));
+    EXPECT_EQ(record.dailyRewardsLastLogIn, wire::ToTicks({2026, 5, 31, 10}));
 }
 
 TEST_F(TownClientTest, ANewRunOfAnEventStartsFromAFreshEconomy) {

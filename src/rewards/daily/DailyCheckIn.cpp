@@ -13,9 +13,14 @@
 #include "services/network/NetworkRequests.h"
 #include "store/ShopManager.h"
 #include "ui/popups/PopUpManager.h"
+#include "ui/popups/BuyPopUps.h"
+#include "engine/io/Preferences.h"
 
 namespace game {
 namespace {
+
+/// When the player last declined to keep a streak. Until the next collect, every login reports it again.
+constexpr const char* STREAK_DECLINED_PREF = "STREAK_DECLINED_TS";
 
 ProgressDataHandler& record() {
     return GameManager::Instance().progressData;
@@ -24,6 +29,11 @@ ProgressDataHandler& record() {
 /// In calendar days, so that a minute across midnight is one.
 engine::Ticks daysSince(engine::Ticks moment) {
     return engine::Now() / engine::TICKS_PER_DAY - moment / engine::TICKS_PER_DAY;
+}
+
+bool wasDeclinedSince(engine::Ticks lastClaim) {
+    const engine::Ticks declined = engine::Prefs().GetLong(STREAK_DECLINED_PREF);
+    return lastClaim < declined && declined <= engine::Now();
 }
 
 void clearCollected() {
@@ -43,8 +53,7 @@ void showRefusal(const engine::Json& reply) {
     popUps.ShowPopUp(reply.contains("collectedOn")
                          ? GetText("dailyreward_error_date", {engine::AsText(reply.at("collectedOn"))})
                          : GetText("dailyreward_error_generic"));
-    popUps.HideYesButton();
-    popUps.ChangeNoButtonText(GetText("ok_generic_caps_exclamation"));
+    popUps.MakeNotice("ok_generic_caps_exclamation");
 }
 
 }  // namespace
@@ -64,6 +73,8 @@ void DailyCheckIn::checkLiveRecord(bool showWindow) {
 void DailyCheckIn::checkDailyReward(const ProgressDataHandler& newData, bool showWindow) {
     const float bonusBefore = GetStreakBonusValue();
     moveToToday(newData, showWindow);
+    // After the calendar, so as to lie over it.
+    if (showWindow && brokenStreak > 0 && engine::Network().IsReachable()) offerToKeepStreak();
     if (GetStreakBonusValue() != bonusBefore) BusinessesManager::Instance().CalculateCostsAndProfits();
 
     button.ChangeIsCollected(record().dailyRewardsCollected && record().dailyRewardsCollectedSecond);
@@ -85,9 +96,8 @@ void DailyCheckIn::moveToToday(const ProgressDataHandler& newData, bool showWind
     } else if (days == 1) {
         startDay(streak, showWindow);
     } else {
+        if (showWindow && streak > 0) brokenStreak = streak;
         startDay(0, showWindow);
-        // After the calendar, so as to lie over it.
-        if (showWindow && streak > 0 && engine::Network().IsReachable()) offerToKeepStreak(streak);
     }
 }
 
@@ -98,12 +108,28 @@ void DailyCheckIn::startDay(int streak, bool showWindow) {
     resetDay();
 }
 
-void DailyCheckIn::offerToKeepStreak(int streak) {
-    const TextValues values{std::to_string(streak), std::to_string(KEEP_STREAK_COST)};
-    PopUpManager::Instance().ShowCostBuyPopUp(
-        Guard([this] { keepStreak(); }), [] { PopUpManager::Instance().CloseCostPopUp(); },
+void DailyCheckIn::OnStreakReported(int days, engine::Ticks lastClaim) {
+    const bool isBroken = daysSince(lastClaim) > 1;
+    brokenStreak = isBroken && !wasDeclinedSince(lastClaim) ? days : 0;
+    record().UpdateDailyRewardTimestamp(isBroken ? 0 : days, isBroken ? engine::Now() : lastClaim);
+    record().dailyRewardsCollected = record().dailyRewardsCollectedSecond = !isBroken;
+    BusinessesManager::Instance().CalculateCostsAndProfits();
+}
+
+void DailyCheckIn::offerToKeepStreak() {
+    const TextValues values{std::to_string(brokenStreak), std::to_string(KEEP_STREAK_COST)};
+    PopUpCostHandler& popUp = PopUpManager::Instance().ShowCostBuyPopUp(
+        Guard([this] { keepStreak(); }), Guard([this] { letStreakGo(); }),
         GetText("daily_login_missed_popup_title"), GetText("daily_login_missed_popup_description", values),
         KEEP_STREAK_COST);
+    // A no is for good, so a stray tap must not say it.
+    popUp.DisableClickOnFade();
+}
+
+void DailyCheckIn::letStreakGo() {
+    PopUpManager::Instance().CloseCostPopUp();
+    brokenStreak = 0;
+    engine::Prefs().SetLong(STREAK_DECLINED_PREF, engine::Now());
 }
 
 void DailyCheckIn::keepStreak() {
@@ -113,7 +139,6 @@ void DailyCheckIn::keepStreak() {
     NetworkRequests::Instance().RequestsPlayer.ResetDaily(Guard([this](const engine::Json&) {
         ShopManager::Instance().UseUpGold(KEEP_STREAK_COST);
         checkLiveRecord(window.IsVisible());
-        BusinessesManager::Instance().CalculateCostsAndProfits();
         GameManager::Instance().saveCurrentState();
     }));
 }
@@ -144,10 +169,9 @@ void DailyCheckIn::onCollectReply(const engine::Json& reply, bool isSecond) {
 void DailyCheckIn::grantDailyReward(int consecutiveDays, bool isSecond) {
     PayDailyReward(DailyRewards()[CalendarDayAfter(consecutiveDays - 1)]);
     record().UpdateDailyRewardTimestamp(consecutiveDays);
+    brokenStreak = 0;
     BusinessesManager::Instance().CalculateCostsAndProfits();
-    // Both are set outright: the news of a broken streak marks the whole day as collected.
-    record().dailyRewardsCollected = true;
-    record().dailyRewardsCollectedSecond = isSecond;
+    (isSecond ? record().dailyRewardsCollectedSecond : record().dailyRewardsCollected) = true;
     button.ChangeIsCollected(true);
     GameManager::Instance().saveCurrentState();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/JsonFwd.h"
+#include "engine/Time.h"
 
 namespace game {
 
@@ -20,12 +21,16 @@ public:
 
     /// Brings the live record's daily state up to today from `newData`, which may be the live record itself.
     void checkDailyReward(const ProgressDataHandler& newData, bool showWindow);
+    /// The server's word on the streak. One that a missed day has broken stays out of the record, where
+    /// it would go on raising profit, and waits to be offered when the calendar next opens.
+    void OnStreakReported(int days, engine::Ticks lastClaim);
 
 private:
     void checkLiveRecord(bool showWindow);
     void moveToToday(const ProgressDataHandler& newData, bool showWindow);
     void startDay(int streak, bool showWindow);
-    void offerToKeepStreak(int streak);
+    void offerToKeepStreak();
+    void letStreakGo();
     void keepStreak();
     void requestCollect(bool isSecond);
     void onCollectReply(const engine::Json& reply, bool isSecond);
@@ -33,6 +38,8 @@ private:
 
     DailyLogInHandler& button;
     DailyRewardsWindowHandler& window;
+    /// The days that the player may still pay to keep.
+    int brokenStreak = 0;
 };
 
 }  // namespace game

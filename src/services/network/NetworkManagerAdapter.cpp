@@ -30,8 +30,7 @@ void showClockWarning() {
     PopUpManager* popUps = PopUpManager::TryInstance();
     if (!popUps) return;
     popUps->ShowPopUp(GetText("clockmachine_error_warning"));
-    popUps->HideYesButton();
-    popUps->ChangeNoButtonText(GetText("ok_generic_caps_exclamation"));
+    popUps->MakeNotice("ok_generic_caps_exclamation");
 }
 
 /// False when the record cannot be used.

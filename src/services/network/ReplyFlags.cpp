@@ -9,6 +9,7 @@
 #include "services/network/ServerPrefs.h"
 #include "store/ShopManager.h"
 #include "store/offers/DiscountOffer.h"
+#include "rewards/daily/DailyCheckIn.h"
 
 namespace game {
 namespace {
@@ -188,9 +189,7 @@ void applyDailyReward(const Json& streak) {
     const Json& lastClaim = streak.at("lastClaim");
     const auto isNull = [](const Json& value) { return value.is_null() || AsText(value) == "null"; };
     if (isNull(days) || isNull(lastClaim)) return;
-    record().UpdateDailyRewardTimestamp(AsInt(days), AsDateTime(lastClaim));
-    record().dailyRewardsCollected = true;
-    record().dailyRewardsCollectedSecond = true;
+    DailyCheckIn::Instance().OnStreakReported(AsInt(days), AsDateTime(lastClaim));
 }
 
 void applyToGame(const Json& reply) {

@@ -66,6 +66,11 @@ void PopUpManager::MakeOkBox(const std::string& captionKey) {
     popUpHandler.yesBtn.label.SetKey(captionKey);
 }
 
+void PopUpManager::MakeNotice(const std::string& captionKey) {
+    HideYesButton();
+    ChangeNoButtonText(GetText(captionKey));
+}
+
 void PopUpManager::DisableCloseOnInputOrInput() {
     popUpHandler.DisableKeyboardInput();
     popUpHandler.DisableClickOnFade();

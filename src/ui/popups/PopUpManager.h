@@ -39,6 +39,8 @@ public:
     void ChangeNoButtonText(std::string newString) { popUpHandler.ChangeNoText(std::move(newString)); }
     /// Turns the question just shown into a message: yes is its only button, and reads as that key.
     void MakeOkBox(const std::string& captionKey = "ok_generic_caps_exclamation");
+    /// The same with no as the only button.
+    void MakeNotice(const std::string& captionKey = "popup_ok_generic_camelcase");
     /// Neither the back key's release nor the fade closes the window, until it is next hidden.
     void DisableCloseOnInputOrInput();
 
