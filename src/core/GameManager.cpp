@@ -81,7 +81,6 @@ void GameManager::OnStart() {
     GameManagerSoundHandler::Instance().ShowInitialVolumePopUp();
     relays.reportEarnedTrophies();
     IAPAdToGold::NotifyIfAvailable();
-    // adToGoldCooldownTS
     ExitPopUpHandler::Instance().GetOtherGames();
     // WIRE(RanksManager): CheckOpenWeeklyPopUp()
     gameStartTime = engine::Now();

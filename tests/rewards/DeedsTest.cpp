@@ -4,6 +4,8 @@
 #include "rewards/trophies/EventMilestoneTrophies.h"
 #include "store/ShopManager.h"
 #include "support/GameTest.h"
+#include "core/saving/RecordInstaller.h"
+#include "core/MoneyHandler.h"
 
 namespace game {
 namespace {
@@ -63,6 +65,18 @@ TEST_F(Deeds, ALoadReplacesEverythingAndMendsWhatCannotBe) {
     EXPECT_EQ(GetAchievement(Tap_Achievements).GetStagesReached(), 2);
     EXPECT_EQ(GetAchievement(Perfectionist).GetProgress(), 8);
     EXPECT_EQ(registry().StagesTotal(), 710);
+}
+
+TEST_F(Deeds, EachKindOfBusinessCountsOnceAndAgainInANewGame) {
+    const auto kindsOwned = [] { return GetAchievement(Businessman).GetProgress(); };
+    for (int game = 0; game < 2; ++game) {
+        MoneyHandler::Instance().AddCash(1e6);
+        Wait(0.1);
+        const double before = kindsOwned();
+        Play("tap Businesses/Rows/1/Unlock\n tap Businesses/Rows/1/Open/Buy\n tap Businesses/Rows/2/Unlock");
+        EXPECT_EQ(kindsOwned(), before + 2);
+        RecordInstaller::Instance().installFreshRecord();
+    }
 }
 
 TEST_F(Deeds, TheWindowNarrowsToWhatCanBeClaimedUntilNothingCan) {

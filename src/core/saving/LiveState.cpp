@@ -163,7 +163,7 @@ void installRewards(const ProgressDataHandler& record, bool mainGame) {
     }
     AchievementsManager& achievements = AchievementsManager::Instance();
     achievements.LoadAchievements(record.AchievementsProgress.value_or(std::vector<AchievementDataDouble>()));
-    if (record.AchievementsHelper) achievements.AchievementsHelper = *record.AchievementsHelper;
+    achievements.AchievementsHelper = record.AchievementsHelper.value_or(AchievementHelperData());
     // WIRE(StyleController): SetStyle(record.style) for 0 and 1, else log "Unkown style: {}"
 }
 

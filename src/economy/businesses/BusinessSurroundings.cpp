@@ -32,7 +32,7 @@ void ReportTap() {
 }
 
 void ReportUnlocked(int businessId) {
-    AchievementsManager::Instance().AchievementsHelper.BusinessesUnlocked.at(businessId) = true;
+    AchievementsManager::Instance().UnlockBusiness(businessId);
 }
 
 void ReportSpending(double price) {
