@@ -22,7 +22,7 @@ constexpr int SECONDS_PER_HOUR = 3600;
 constexpr int NON_STOP_PIANO_SECONDS = 4 * SECONDS_PER_HOUR;
 
 bool IsFreePackUpgrade(std::string_view id) {
-    return id == "KeepMoreFreeCards" || id == "ShowMoreFreeCards" || id == "GetRarerFreeCards";
+    return id == CardUpgrades::KEEP_MORE || id == CardUpgrades::SHOW_MORE || id == CardUpgrades::RARER;
 }
 
 }  // namespace
@@ -32,7 +32,8 @@ void GoldBoosters::OnCreate() {
 }
 
 bool GoldBoosters::IsCardUpgrade(std::string_view id) {
-    return IsFreePackUpgrade(id) || id == "PaysBetter" || id == "IncreaseAdChances" || id == "GetAnExtra";
+    return IsFreePackUpgrade(id) || id == CardUpgrades::SECOND_MYSTERY_CARD || id == CardUpgrades::MYSTERY_CHANCES ||
+           id == CardUpgrades::EXTRA_RESET_CARD;
 }
 
 void GoldBoosters::onBuyBooster(const ShopItemData& item, int cost) {
@@ -68,13 +69,13 @@ bool GoldBoosters::applyCardUpgrade(const ShopItemData& item, int cost) {
     CardsAdManager& mystery = CardsAdManager::Instance();
     if (IsFreePackUpgrade(item.id)) {
         CardsBoostWindowManager::Instance().onCardsBoosterBought(item);
-    } else if (item.id == "PaysBetter") {
+    } else if (item.id == CardUpgrades::SECOND_MYSTERY_CARD) {
         mystery.ChangeBonuses(CardsAdManager::INIT_CARDS_KEPT + 1, mystery.ActiveChancesIndex());
         analytics.LogEvent("boosters_keep_more_mystery_cards");
-    } else if (item.id == "IncreaseAdChances") {
+    } else if (item.id == CardUpgrades::MYSTERY_CHANCES) {
         mystery.ChangeBonuses(mystery.CardsKept(), mystery.ActiveChancesIndex() + 1);
         analytics.LogEvent("boosters_mystery_reward", "upgradeLvl", mystery.ActiveChancesIndex());
-    } else if (item.id == "GetAnExtra") {
+    } else if (item.id == CardUpgrades::EXTRA_RESET_CARD) {
         GameManager::Instance().ModeData().CardsResetEarnedBooster = 1;
         analytics.LogEvent("boosters_extra_card_on_reset");
     } else {

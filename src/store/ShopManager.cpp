@@ -107,8 +107,7 @@ bool ShopManager::RequireGold(int price) {
 void ShopManager::ShowNotEnoughGoldPopUp(int missingGold) {
     PopUpManager& popUps = PopUpManager::Instance();
     popUps.ShowPopUp(GetText("gold_notenoughgold", {std::to_string(missingGold)}));
-    popUps.HideYesButton();
-    popUps.ChangeNoButtonText(GetText("popup_ok_generic_camelcase"));
+    popUps.MakeNotice();
 }
 
 void ShopManager::OfferShop(engine::Action beforeOpening, const std::string& titleKey,

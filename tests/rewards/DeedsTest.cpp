@@ -1,11 +1,11 @@
 #include "core/GameManager.h"
+#include "core/MoneyHandler.h"
+#include "core/saving/RecordInstaller.h"
 #include "rewards/deeds/AchievementsManager.h"
 #include "rewards/deeds/HeroicDeedsManager.h"
 #include "rewards/trophies/EventMilestoneTrophies.h"
 #include "store/ShopManager.h"
 #include "support/GameTest.h"
-#include "core/saving/RecordInstaller.h"
-#include "core/MoneyHandler.h"
 
 namespace game {
 namespace {

@@ -68,8 +68,9 @@ CardIds CardGrants::GetFreeCardPack(CardShopPack buyPack) {
 
 CardIds CardGrants::BuyCardPack(int goldCost, CardShopPack buyPack) {
     logPurchase(PACK_EVENTS.at(static_cast<std::size_t>(buyPack)), goldCost, ShopPack::CARDS_PER_PACK);
-    const CardIds ids = GetFreeCardPack(buyPack);
+    // Paid first, as the save that new cards set off must hold their price too.
     SpendGoldOnCards(goldCost);
+    const CardIds ids = GetFreeCardPack(buyPack);
     EarnedCardsShowcaseManager::Instance().ShowCards(ids);
     return ids;
 }
@@ -77,11 +78,11 @@ CardIds CardGrants::BuyCardPack(int goldCost, CardShopPack buyPack) {
 void CardGrants::BuyCard(int goldCost, int cardId) {
     if (!IsCardId(cardId)) return;
     if (const char* event = cardOfTheDayEvent(cardId)) logPurchase(event, goldCost, 1);
-    GrantCard(cardId);
 
     GameManager& game = GameManager::Instance();
     addTo(game.progressData.DailyPurchases[static_cast<std::size_t>(CardsBoostManager::GetCardQualityType(cardId))], 1);
     SpendGoldOnCards(goldCost);
+    GrantCard(cardId);
     game.UpdatePatentDailyPurchasesEvent.Raise();
 }
 

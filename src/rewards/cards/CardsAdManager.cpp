@@ -5,6 +5,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "store/ShopItemData.h"
 #include "store/ShopManager.h"
+#include "store/Subscription.h"
 #include "store/ads/AdsManager.h"
 #include "ui/popups/PopUpManager.h"
 
@@ -24,10 +25,6 @@ constexpr int LAST_CHANCES_INDEX = CARD_CHANCES.size() - 1;
 /// The price of a claim where adverts may not be shown.
 constexpr int GOLD_COST = 50;
 constexpr float CLAIM_DELAY = 1;
-
-bool hasSubscription() {
-    return GameManager::Instance().progressData.noAdSubscriptionExpirationTS >= engine::Now();
-}
 
 }  // namespace
 
@@ -80,7 +77,7 @@ void CardsAdManager::showPanel(const engine::Node& shown) {
 }
 
 void CardsAdManager::describeOffer() {
-    if (hasSubscription()) {
+    if (Subscription::IsRunning()) {
         descriptionTxt.SetKey("adpatent_description_free");
         watchBtn.label.SetKey("cardpacks_free");
         priceIcon.SetSprite("icons/gift");
@@ -96,7 +93,7 @@ void CardsAdManager::describeOffer() {
 }
 
 void CardsAdManager::showAd() {
-    if (hasSubscription()) return grantClaimSoon();
+    if (Subscription::IsRunning()) return grantClaimSoon();
     AdsManager& adverts = AdsManager::Instance();
     if (!adverts.CanWatchAd()) return askForGold();
     adverts.ShowVideoAd(Guard([this] { grantClaimSoon(); }), Guard([this] { Show(); }));
@@ -139,6 +136,7 @@ void CardsAdManager::onUpgradeBought(const ShopItemData& item) {
         ChangeBonuses(cardsKept, activeChancesIndex + 1);
     }
     BoughtBooster.Raise();
+    GameManager::Instance().saveCurrentState();
 }
 
 void CardsAdManager::offerShop() {

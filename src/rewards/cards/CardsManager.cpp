@@ -53,6 +53,10 @@ void CardsManager::AddCards(const CardIds& ids) {
     CardsChangedEvent.Raise();
 }
 
+void CardsManager::RecalculateArea() {
+    window.Redraw();
+}
+
 void CardsManager::ResetShowcase() {
     window.Redraw();
     SetHasUnlocked(false);

@@ -15,7 +15,7 @@ class CardsManager : public ManagerNotificationBase, public engine::Singleton<Ca
 public:
     CardsManager();
 
-    void RecalculateArea() override { ResetShowcase(); }
+    void RecalculateArea() override;
     void Reset(bool /*withGold*/) override {}
 
     /// Indexed by card id.

@@ -13,11 +13,6 @@
 namespace game {
 namespace {
 
-/// Thumbnail 0 is the empty slot.
-engine::Sprite thumbnail(int index) {
-    return ContentBundles::Instance().AssetBundleCardHandler.LoadSprite(fmt::format("CardThumbnails/{}.svg", index));
-}
-
 template <class List>
 void resize(List& list, std::size_t count) {
     const int wanted = static_cast<int>(count);
@@ -27,13 +22,17 @@ void resize(List& list, std::size_t count) {
 
 }  // namespace
 
+engine::Sprite CardThumbnail(int cardId) {
+    return ContentBundles::Instance().AssetBundleCardHandler.LoadSprite(fmt::format("CardThumbnails/{}.svg", cardId));
+}
+
 CardShowcaseHandler::CardShowcaseHandler()
     : Button([this] { CardShowInfoHandler::Instance().ShowOwnedCard(cardId, this); }) {}
 
 void CardShowcaseHandler::SetCard(int newId, int copies) {
     const bool owned = copies > 0;
     cardId = owned ? newId : -1;
-    SetSprite(thumbnail(owned ? newId : 0));
+    SetSprite(CardThumbnail(owned ? newId : 0));
     SetInteractable(owned);
     levelTxt.SetActive(owned);
     levelTxt.SetText(std::to_string(copies));

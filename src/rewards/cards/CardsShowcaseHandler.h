@@ -8,6 +8,9 @@
 
 namespace game {
 
+/// Nothing until the cards' bundle has loaded. Id 0 gives the empty slot.
+engine::Sprite CardThumbnail(int cardId);
+
 /// One slot of the patents window: the thumbnail of an owned card, or an empty place.
 class CardShowcaseHandler : public engine::Button {
 public:

@@ -5,6 +5,7 @@
 #include "economy/businesses/BusinessesManager.h"
 #include "engine/Json.h"
 #include "engine/io/Http.h"
+#include "engine/io/Preferences.h"
 #include "rewards/cards/ShopPack.h"
 #include "rewards/daily/DailyLogInHandler.h"
 #include "rewards/daily/DailyPayout.h"
@@ -12,9 +13,8 @@
 #include "rewards/deeds/AchievementsManager.h"
 #include "services/network/NetworkRequests.h"
 #include "store/ShopManager.h"
-#include "ui/popups/PopUpManager.h"
 #include "ui/popups/BuyPopUps.h"
-#include "engine/io/Preferences.h"
+#include "ui/popups/PopUpManager.h"
 
 namespace game {
 namespace {
@@ -119,9 +119,8 @@ void DailyCheckIn::OnStreakReported(int days, engine::Ticks lastClaim) {
 void DailyCheckIn::offerToKeepStreak() {
     const TextValues values{std::to_string(brokenStreak), std::to_string(KEEP_STREAK_COST)};
     PopUpCostHandler& popUp = PopUpManager::Instance().ShowCostBuyPopUp(
-        Guard([this] { keepStreak(); }), Guard([this] { letStreakGo(); }),
-        GetText("daily_login_missed_popup_title"), GetText("daily_login_missed_popup_description", values),
-        KEEP_STREAK_COST);
+        Guard([this] { keepStreak(); }), Guard([this] { letStreakGo(); }), GetText("daily_login_missed_popup_title"),
+        GetText("daily_login_missed_popup_description", values), KEEP_STREAK_COST);
     // A no is for good, so a stray tap must not say it.
     popUp.DisableClickOnFade();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/NumberFormat.h"
 #include "engine/io/Http.h"
+#include "rewards/cards/CardDeck.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/network/NetworkRequests.h"
 #include "store/ads/AdsManager.h"
@@ -31,7 +32,7 @@ std::string describeCards(const DailyCheckInReward& reward, bool masterCardsLast
     std::string lines;
     for (const int quality : masterCardsLast ? std::array{1, 2, 3, 0} : std::array{0, 1, 2, 3}) {
         if (reward.cardAmounts[quality] <= 0) continue;
-        const std::string name = GetText(fmt::format("patents_window_card_category_{}_camel", quality + 1));
+        const std::string name = GetText(CategoryNameKey(static_cast<CardCategory>(quality)));
         lines = JoinTexts({lines, lines.empty() ? "" : "\n", name, " x", std::to_string(reward.cardAmounts[quality])});
     }
     return lines;

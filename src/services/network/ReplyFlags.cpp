@@ -5,11 +5,11 @@
 #include "engine/Log.h"
 #include "engine/Maths.h"
 #include "engine/io/Preferences.h"
+#include "rewards/daily/DailyCheckIn.h"
 #include "rewards/deeds/AchievementsManager.h"
 #include "services/network/ServerPrefs.h"
 #include "store/ShopManager.h"
 #include "store/offers/DiscountOffer.h"
-#include "rewards/daily/DailyCheckIn.h"
 
 namespace game {
 namespace {

@@ -49,8 +49,8 @@ void BoosterShelf::UpdateVisibility() {
 void BoosterShelf::UpdatePrices() {
     for (IAPCell& cell : cells) {
         const std::string& id = cell.Item.id;
-        if (id == "GetRarerFreeCards") cell.ChangeGold(CardsBoostWindowManager::Instance().GetCost(id));
-        if (id == "IncreaseAdChances") cell.ChangeGold(CardsAdManager::Instance().GetIncreasedChancesBonus());
+        if (id == CardUpgrades::RARER) cell.ChangeGold(CardsBoostWindowManager::Instance().GetCost(id));
+        if (id == CardUpgrades::MYSTERY_CHANCES) cell.ChangeGold(CardsAdManager::Instance().GetIncreasedChancesBonus());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "engine/Log.h"
 #include "rewards/cards/CardGrants.h"
+#include "rewards/cards/CardsShowcaseHandler.h"
 #include "services/content/ContentBundles.h"
 #include "store/IAPManager.h"
 #include "store/ShopCatalogue.h"
@@ -20,10 +21,6 @@ std::optional<CardShopPack> PackOf(const ShopItemData& item) {
                                                          "packLegendary"};
     const auto found = std::ranges::find(IDS, item.id);
     return found == IDS.end() ? std::nullopt : std::optional(static_cast<CardShopPack>(found - IDS.begin()));
-}
-
-engine::Sprite Thumbnail(int cardId) {
-    return ContentBundles::Instance().AssetBundleCardHandler.LoadSprite(fmt::format("CardThumbnails/{}.svg", cardId));
 }
 
 }  // namespace
@@ -50,7 +47,7 @@ void CardShelf::OnShowIAP() {
     patentCells.SetActive(cards.has_value());
     if (!cards) return;
     for (int slot = 0; const DailyCard& card : *cards) {
-        patentCells[slot++].SetCardId(card.id, card.basePrice, Thumbnail(card.id));
+        patentCells[slot++].SetCardId(card.id, card.basePrice, CardThumbnail(card.id));
     }
 }
 
@@ -89,7 +86,6 @@ void CardShelf::buyCard(int cardId, const ShopItemData& item) {
 
     ++GameManager::Instance().progressData.cardsbought;
     CardGrants::Instance().BuyCard(price, cardId);
-    UpdateCardCosts();
     BoughtEvent.Raise();
 }
 

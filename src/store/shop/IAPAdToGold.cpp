@@ -26,11 +26,6 @@ void ForgetFinishedWindow() {
     GameManager::Instance().saveCurrentState();
 }
 
-void LeaveOnlyOk() {
-    PopUpManager::Instance().HideYesButton();
-    PopUpManager::Instance().ChangeNoButtonText(GetText("popup_ok_generic_camelcase"));
-}
-
 }  // namespace
 
 void IAPAdToGold::CheckLastAdNotification() {
@@ -61,7 +56,7 @@ void IAPAdToGold::watchAd() {
     if (Record().adToGoldTotalAdsWatched >= MAX_ADS - pendingRewards) {
         PopUpManager::Instance().ShowPopUp(GetText("adtogold_toomanyads_title"),
                                            GetText("adtogold_toomanyads_description"));
-        LeaveOnlyOk();
+        PopUpManager::Instance().MakeNotice();
     } else if (Subscription::IsRunning()) {
         onEarned();
     } else {
@@ -91,7 +86,7 @@ void IAPAdToGold::payReward() {
     AnalyticsManager::Instance().LogEvent("gold_from_other_source", "goldEarned", GOLD_PER_AD);
     ShopManager::Instance().GrantFreeGold(GOLD_PER_AD);
     PopUpManager::Instance().ShowPopUp(GetText("adtogold_reward_description", {std::to_string(GOLD_PER_AD)}));
-    LeaveOnlyOk();
+    PopUpManager::Instance().MakeNotice();
     GameManager::Instance().saveCurrentState();
 }
 
