@@ -50,6 +50,7 @@
 #include "ui/widgets/CashMachine.h"
 #include "ui/widgets/CursorHandler.h"
 #include "ui/widgets/MagicCashButtonHandler.h"
+#include "ui/tutorial/TutorialsManager.h"
 
 namespace game {
 
@@ -122,6 +123,7 @@ void BuildMainScene(engine::Node& scene) {
     scene.Add<GameManager>("Game");
 
     // What reacts to the loaded game.
+    scene.Add<TutorialsManager>("Tutorial");
     scene.Add<MusicControl>("Music");
     scene.Add<PurchasesSfxController>("PurchaseSounds");
     scene.Add<DVS_SkinApplic_Manager>("Skin");

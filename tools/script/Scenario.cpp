@@ -156,6 +156,10 @@ const std::map<std::string_view, Scenario::Command>& Scenario::commands() {
             const bool shown = s.play.IsShown(a.Word());
             if (const auto line = a.Rest(); shown) s.runLine(line);
         }},
+        {"unless", [](S& s, A& a) {
+            const bool shown = s.play.IsShown(a.Word());
+            if (const auto line = a.Rest(); !shown) s.runLine(line);
+        }},
     };
     // clang-format on
     return COMMANDS;

@@ -22,6 +22,8 @@
 #include "services/network/ServerPrefs.h"
 #include "store/ShopManager.h"
 #include "ui/popups/PopUpManager.h"
+#include "ui/tutorial/TutorialCondition.h"
+#include "ui/tutorial/TutorialsManager.h"
 
 namespace game {
 namespace {
@@ -106,7 +108,7 @@ void TownMoves::resetInTown() {
         for (ManagerBase* manager : game.Managers()) manager->SoftReset(false);
         money.SoftReset(false);
         FinishReset(false);
-        // WIRE(TutorialsManager): Stop()
+        TutorialsManager::Instance().Stop();
     }
     game.saveCurrentState();
     showFreshTown();
@@ -120,13 +122,13 @@ void TownMoves::restartCityProgress() {
         const SavesHeld held;
         forgetGainsInTown();
         CountReset();
-        // WIRE(TutorialsManager): the conditions' reset count = CurrentTown()
+        TutorialCondition::UpdateResetsCount(CurrentTown());
         money.ResetAreaProfits();
         PioneersManager::Instance().ResetCityProgress();
         for (ManagerBase* manager : game.Managers()) manager->SoftRestart();
         money.Reset(false);
         FinishReset(false);
-        // WIRE(TutorialsManager): Stop()
+        TutorialsManager::Instance().Stop();
     }
     game.saveCurrentState();
     LocalSaves::Instance().saveLastReset();
@@ -207,7 +209,7 @@ void TownMoves::goWest(const Move& move) {
         settleGold(move);
         CardGrants::Instance().calculateResetCards();
         leaveTown(move.withGold);
-        // WIRE(TutorialsManager): Stop()
+        TutorialsManager::Instance().Stop();
         game.ResetEvent.Raise();
         CardGrants::Instance().claimResetCards();
     }
@@ -238,8 +240,8 @@ void TownMoves::leaveTown(bool withGold) {
     logClaim();
     forgetGainsInTown();
     CountReset();
-    // WIRE(TutorialsManager): the conditions' reset count = CurrentTown()
     game.ModeData().cityIndex = CurrentTown() + 1;
+    TutorialCondition::UpdateResetsCount(game.ModeData().cityIndex);
     for (ManagerBase* manager : game.Managers()) manager->Reset(withGold);
     money.Reset(withGold);
     FinishReset(withGold);

@@ -23,6 +23,8 @@
 #include "store/offers/StarterPackManager.h"
 #include "ui/audio/AudioController.h"
 #include "ui/audio/GameManagerSoundHandler.h"
+#include "ui/tutorial/TutorialCondition.h"
+#include "ui/tutorial/TutorialsManager.h"
 
 namespace game {
 namespace {
@@ -177,7 +179,7 @@ void collectRewards(ProgressDataHandler& record) {
     record.CardAdsAdsShown = CardsAdButtonHandler::Instance().ClaimedCards();
     record.StarterPackStep = StarterPackManager::Instance().Step();
     record.EndPackOfferTs = StarterPackManager::Instance().EndShowOfferTs();
-    // WIRE(TutorialsManager): record.TutorialsCompleted = GetTutorialsDone()
+    record.TutorialsCompleted = TutorialsManager::Instance().GetTutorialsDone();
 }
 
 }  // namespace
@@ -214,14 +216,14 @@ void InstallLiveState(bool resumeCycles) {
     SetResetsCount(mode.resets);
     installLedger(mode);
     ShopManager::Instance().SetGold(record.gold, record.GoldSpent, record.GoldGained);
-    // WIRE(TutorialsManager): if (mainGame) the conditions' reset count = mode.cityIndex
+    if (mainGame) TutorialCondition::UpdateResetsCount(mode.cityIndex);
     installTown(mode);
     installRewards(record, mainGame);
     installPurchases(mode);
     StarterPackManager::Instance().SetUp(record.StarterPackStep, record.EndPackOfferTs);
     CardsManager::Instance().SetAllCardAmounts(mainGame ? mode.CardAmounts : std::vector<int>());
     if (mainGame) CardsManager::Instance().ResetShowcase();
-    // WIRE(TutorialsManager): if (mainGame) SetTutorialsCompleted(record.TutorialsCompleted)
+    if (mainGame) TutorialsManager::Instance().SetTutorialsCompleted(record.TutorialsCompleted);
 
     BusinessesManager::Instance().SetBusinessesTimestamps(
         resumeCycles ? mode.businessesCollectTimestamps : std::vector<engine::Ticks>(Mode::BUSINESS_SLOTS));

@@ -12,6 +12,7 @@
 #include "economy/upgrades/Upgrades.h"
 #include "engine/Log.h"
 #include "rewards/boosters/MakeItRainBoosterManager.h"
+#include "ui/tutorial/TutorialCondition.h"
 
 namespace game {
 namespace {
@@ -167,7 +168,7 @@ void BusinessesManager::onLeveledUp(BusinessHandler& row, int totalLevels, doubl
 }
 
 void BusinessesManager::publishLevels() const {
-    // WIRE(TutorialCondition): businessLevels = GetBusinessesTotalLevels()
+    TutorialCondition::UpdateBusinessLevels(GetBusinessesTotalLevels());
 }
 
 void BusinessesManager::refreshOffers() const {

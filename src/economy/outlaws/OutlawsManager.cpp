@@ -10,6 +10,7 @@
 #include "ui/popups/PopUpManager.h"
 #include "ui/text/RightToLeft.h"
 #include "ui/widgets/MenuButton.h"
+#include "ui/tutorial/TutorialCondition.h"
 
 namespace game {
 namespace {
@@ -157,7 +158,7 @@ void OutlawsManager::fire(OutlawHandler& poster) {
 }
 
 void OutlawsManager::publishHires() const {
-    // WIRE(TutorialsManager): the hired-outlaws input = listBought
+    TutorialCondition::UpdateManagersBought(listBought);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "services/analytics/AnalyticsController.h"
 #include "services/content/GameDataHandler.h"
 #include "ui/widgets/MenuButton.h"
+#include "ui/tutorial/TutorialCondition.h"
 
 namespace game {
 namespace {
@@ -140,7 +141,7 @@ void PioneersManager::UpdateClaimPioneers() {
     const double profitsOfThoseHeld = std::max(ProfitsForPioneers(currentData.Held()), 0.0);
     AreaPioneers = PioneersForProfits(profitsOfThoseHeld + countedCityProfits());
     setClaim(GetRawClaim());
-    // WIRE(TutorialsManager): the claimable-pioneers input = currentData.ClaimPioneers
+    TutorialCondition::UpdateClaimablePioneers(currentData.ClaimPioneers.Amount());
 }
 
 void PioneersManager::UpdateClaimPioneersEvent() {

@@ -86,7 +86,7 @@ InvestorUpgradesTabManager& UpgradesManager::GetInvestorsUpgradesManager() const
     return window.pioneersPage;
 }
 
-engine::Node* UpgradesManager::GetObjectToLookAt() const {
+engine::Node* UpgradesManager::GetObjectToLookAt() {
     return window.cashPage.GetObjectToLookAt();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ManagerBase.h"
 #include "economy/upgrades/Upgrades.h"
+#include "ui/tutorial/TutorialHooks.h"
 
 #include <array>
 
@@ -15,7 +16,7 @@ class UpgradesWindow;
 
 /// Runs the upgrades window and tells of every purchase made in it. It neither takes the price nor
 /// applies the effect: the ledger and the controller do, on hearing its events.
-class UpgradesManager : public ManagerNotificationBase, public engine::Singleton<UpgradesManager> {
+class UpgradesManager : public ManagerNotificationBase, public ITutorialGetLookAtObject, public engine::Singleton<UpgradesManager> {
 public:
     enum Tabs { Cash, Investor, Gold };
 
@@ -37,7 +38,7 @@ public:
     CashUpgradesTabManager& GetCashUpgradesManager() const;
     InvestorUpgradesTabManager& GetInvestorsUpgradesManager() const;
     /// The button that the tutorial points at, if anything can be bought.
-    engine::Node* GetObjectToLookAt() const;
+    engine::Node* GetObjectToLookAt() override;
 
     engine::Event<const CashUpgrade&> CashUpgradeBoughtEvent;
     engine::Event<const InvestorUpgrade&> InvestorUpgradeBoughtEvent;

@@ -3,12 +3,13 @@
 #include "core/ManagerBase.h"
 #include "rewards/deeds/HeroicDeedHandler.h"
 #include "ui/windows/WindowHandlerBase.h"
+#include "ui/tutorial/TutorialHooks.h"
 
 namespace game {
 
 /// The deeds window, where reached stages are claimed for gold, and its button in town. It opens
 /// on the deeds that can be claimed, if there are any.
-class HeroicDeedsManager : public ManagerNotificationBase, public engine::Singleton<HeroicDeedsManager> {
+class HeroicDeedsManager : public ManagerNotificationBase, public ITutorialGetLookAtObject, public engine::Singleton<HeroicDeedsManager> {
 public:
     HeroicDeedsManager();
 
@@ -17,7 +18,7 @@ public:
     /// The filter button.
     void ShowClaimable();
     /// For the tutorial: the first claim button that would pay, if any.
-    engine::Node* GetObjectToLookAt();
+    engine::Node* GetObjectToLookAt() override;
 
     void Reset(bool /*withGold*/) override {}
 

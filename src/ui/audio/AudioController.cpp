@@ -1,5 +1,6 @@
 #include "ui/audio/AudioController.h"
 
+#include "engine/Time.h"
 #include "engine/io/Preferences.h"
 #include "engine/widgets/Control.h"
 
@@ -16,7 +17,10 @@ float limited(float volume) {
 
 void AudioController::OnCreate() {
     applyVolumes();
-    engine::Clicks::Instance().ClickedEvent.Subscribe(*this, [this](engine::Control&) { PlayEffect("click"); });
+    // A tap that the tutorial passes on clicks two controls at once, and is heard once.
+    engine::Clicks::Instance().ClickedEvent.Subscribe(*this, [this, last = -1.0](engine::Control&) mutable {
+        if (std::exchange(last, engine::GameTime()) != engine::GameTime()) PlayEffect("click");
+    });
 }
 
 void AudioController::OnPause(bool paused) {

@@ -6,6 +6,7 @@
 #include "services/content/ContentBundles.h"
 #include "store/dancer/AdsPanelHandler.h"
 #include "ui/widgets/BackgroundHandler.h"
+#include "ui/tutorial/TutorialsManager.h"
 
 #include <fmt/core.h>
 
@@ -25,11 +26,6 @@ engine::Sprite fromBundle(Season season, std::string_view picture) {
     return newsBundle().LoadSprite(pathOf(season, picture) + ".svg");
 }
 
-bool isTutorialOver() {
-    // WIRE(TutorialsManager): return TutorialsManager::Instance().AreAllTutorialsDone();
-    return true;
-}
-
 void dressDancer(Season season) {
     // In Farsi she wears a long gown, which has no holiday version.
     if (TranslationManager::Instance().IsFarsi()) return;
@@ -40,11 +36,17 @@ void dressDancer(Season season) {
 
 }  // namespace
 
+void DVS_SkinApplic_Manager::OnStart() {
+    TutorialsManager::Instance().LessonFinishedEvent.Subscribe(*this, [this] { SetCurrentSkin(false); });
+    SetCurrentSkin(false);
+}
+
 void DVS_SkinApplic_Manager::SetCurrentSkin(bool forceNone) {
     garland.SetActive(false);
     // A skin that is still waiting for its pictures must not land on an event.
     StopAllRoutines();
-    if (forceNone || !GameManager::Instance().IsDefaultMode() || !isTutorialOver()) return;
+    if (forceNone || !GameManager::Instance().IsDefaultMode()) return;
+    if (!TutorialsManager::Instance().AreAllTutorialsDone()) return;
     if (const Season season = SeasonAt(engine::LocalNow()); season != Season::None)
         StartRoutine(applyWhenLoaded(season));
 }

@@ -18,7 +18,7 @@ public:
     static void DressLoadingScreen(engine::Image& background);
 
 protected:
-    void OnStart() override { SetCurrentSkin(false); }
+    void OnStart() override;
 
 private:
     engine::Routine applyWhenLoaded(Season season);
