@@ -46,11 +46,11 @@
 #include "ui/popups/PopUpManager.h"
 #include "ui/popups/StorageNotices.h"
 #include "ui/skins/DVS_SkinApplic_Manager.h"
+#include "ui/tutorial/TutorialsManager.h"
 #include "ui/widgets/BackgroundHandler.h"
 #include "ui/widgets/CashMachine.h"
 #include "ui/widgets/CursorHandler.h"
 #include "ui/widgets/MagicCashButtonHandler.h"
-#include "ui/tutorial/TutorialsManager.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include "economy/pioneers/PioneersManager.h"
 #include "ui/popups/PopUpManager.h"
 #include "ui/text/RightToLeft.h"
-#include "ui/widgets/MenuButton.h"
 #include "ui/tutorial/TutorialCondition.h"
+#include "ui/widgets/MenuButton.h"
 
 namespace game {
 namespace {

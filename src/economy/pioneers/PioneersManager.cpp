@@ -12,8 +12,8 @@
 #include "rewards/deeds/AchievementsManager.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/content/GameDataHandler.h"
-#include "ui/widgets/MenuButton.h"
 #include "ui/tutorial/TutorialCondition.h"
+#include "ui/widgets/MenuButton.h"
 
 namespace game {
 namespace {

@@ -16,7 +16,9 @@ class UpgradesWindow;
 
 /// Runs the upgrades window and tells of every purchase made in it. It neither takes the price nor
 /// applies the effect: the ledger and the controller do, on hearing its events.
-class UpgradesManager : public ManagerNotificationBase, public ITutorialGetLookAtObject, public engine::Singleton<UpgradesManager> {
+class UpgradesManager : public ManagerNotificationBase,
+                        public ITutorialGetLookAtObject,
+                        public engine::Singleton<UpgradesManager> {
 public:
     enum Tabs { Cash, Investor, Gold };
 

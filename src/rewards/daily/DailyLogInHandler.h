@@ -7,7 +7,9 @@
 namespace game {
 
 /// The daily reward's button in town. Once the reward is collected it slides away, and watches for midnight.
-class DailyLogInHandler : public engine::Component, public ITutorialIsAvailable, public engine::Singleton<DailyLogInHandler> {
+class DailyLogInHandler : public engine::Component,
+                          public ITutorialIsAvailable,
+                          public engine::Singleton<DailyLogInHandler> {
 public:
     DailyLogInHandler();
 

@@ -2,14 +2,16 @@
 
 #include "core/ManagerBase.h"
 #include "rewards/deeds/HeroicDeedHandler.h"
-#include "ui/windows/WindowHandlerBase.h"
 #include "ui/tutorial/TutorialHooks.h"
+#include "ui/windows/WindowHandlerBase.h"
 
 namespace game {
 
 /// The deeds window, where reached stages are claimed for gold, and its button in town. It opens
 /// on the deeds that can be claimed, if there are any.
-class HeroicDeedsManager : public ManagerNotificationBase, public ITutorialGetLookAtObject, public engine::Singleton<HeroicDeedsManager> {
+class HeroicDeedsManager : public ManagerNotificationBase,
+                           public ITutorialGetLookAtObject,
+                           public engine::Singleton<HeroicDeedsManager> {
 public:
     HeroicDeedsManager();
 

@@ -5,8 +5,8 @@
 #include "rewards/boosters/SackBonusHandler.h"
 #include "services/content/ContentBundles.h"
 #include "store/dancer/AdsPanelHandler.h"
-#include "ui/widgets/BackgroundHandler.h"
 #include "ui/tutorial/TutorialsManager.h"
+#include "ui/widgets/BackgroundHandler.h"
 
 #include <fmt/core.h>
 

@@ -88,12 +88,12 @@ std::vector<TutorialCollection> MakeLessons() {
     return {
         {Business1, {
             Say("business1_welcome"),
-            Ask("business1_work").Until<Pressed>("Businesses/Rows/0/Open/Tap").Pointing(UP).Round(),
+            Ask("business1_work").Until<Pressed>("Businesses/Rows/0/Open/Tap").Pointing(UP),
             Say("business1_more").When<Owns>(CostType::Cash, 1.0).At("Cash", UP),
             Ask("business1_buy").At("Businesses/Rows/0/Open/Buy", UP).Until<Level>(0, 2)}},
         {Business2, {
             Ask("business2_open").At("Businesses/Rows/1/Unlock", UP).Until<Level>(1, 1).FromLeft(),
-            Say("business2_work").At("Businesses/Rows/1/Open/Tap", UP).Round().FromLeft()}},
+            Say("business2_work").At("Businesses/Rows/1/Open/Tap", UP).FromLeft()}},
         {PianoBooster, {
             Ask("pianobooster_play").When<Level>(1, 3).At("Piano", UP).Pressing("Piano/Play"),
             Say("pianobooster_explain").At("Piano", UP)}},

@@ -65,9 +65,9 @@ bool TutorialConditionManagerBought::IsMet() const {
 
 bool TutorialMoneyCondition::IsMet() const {
     switch (value) {
-    case CostType::Cash: return amount <= MoneyHandler::Instance().Cash.Amount();
-    case CostType::Investors: return amount <= PioneersManager::Instance().GetPioneersAvailable().Amount();
-    case CostType::Gold: return amount <= ShopManager::Instance().CurrentGold();
+        case CostType::Cash: return amount <= MoneyHandler::Instance().Cash.Amount();
+        case CostType::Investors: return amount <= PioneersManager::Instance().GetPioneersAvailable().Amount();
+        case CostType::Gold: return amount <= ShopManager::Instance().CurrentGold();
     }
     engine::LogError("Uknown type of value: {}", static_cast<int>(value));
     return false;

@@ -43,7 +43,8 @@ void TutorialsManager::SetTutorialsCompleted(const std::vector<int>& completed) 
     dropStep();
     for (TutorialCollection& lesson : tutorials) lesson.SetDone(false);
     for (const int id : completed) {
-        const auto lesson = std::ranges::find(tutorials, static_cast<TutorialsIds>(id), &TutorialCollection::TutorialId);
+        const auto lesson =
+            std::ranges::find(tutorials, static_cast<TutorialsIds>(id), &TutorialCollection::TutorialId);
         if (lesson != tutorials.end()) lesson->SetDone(true);
     }
     savedAsDone = countDone();
