@@ -22,6 +22,7 @@ FrameLoop::FrameLoop(engine::App& app, Stage& stage) : app(app), stage(stage) {
     connect(&stage, &QWindow::windowStateChanged, this,
             [this](Qt::WindowState state) { setPaused(state == Qt::WindowMinimized); });
     connect(&stage, &QWindow::activeChanged, this, [this] { this->app.SetFocused(this->stage.isActive()); });
+    connect(&stage, &QQuickWindow::frameSwapped, this, &FrameLoop::logNewScene);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { askedToEnd = 1; });
 }
 
@@ -47,6 +48,12 @@ void FrameLoop::frame() {
     app.RunFrame(seconds);
     stage.Sync();
     stage.Animate(seconds);
+}
+
+void FrameLoop::logNewScene() {
+    if (sceneOnScreen == app.SceneName()) return;
+    sceneOnScreen = app.SceneName();
+    engine::LogInfo("On screen: {}", sceneOnScreen);
 }
 
 void FrameLoop::setPaused(bool paused) {

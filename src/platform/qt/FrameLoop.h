@@ -21,10 +21,12 @@ public:
 
 private:
     void frame();
+    void logNewScene();
     void setPaused(bool paused);
 
     engine::App& app;
     Stage& stage;
+    std::string sceneOnScreen;
     QTimer timer;
     QElapsedTimer sinceLastFrame;
 };
