@@ -62,7 +62,8 @@ void openEveryWindow(script::Playground& play) {
         draw();
     }
     std::ranges::sort(times, std::greater());
-    for (const auto& [milliseconds, path] : std::span(times).first(5)) report("opening " + path, milliseconds, 100, "ms");
+    for (const auto& [milliseconds, path] : std::span(times).first(5))
+        report("opening " + path, milliseconds, 100, "ms");
     report(fmt::format("resident memory after opening all {} windows", times.size()), residentMegabytes(), 200, "MB");
 }
 
@@ -71,8 +72,8 @@ void playHours(script::Playground& play, int hours) {
     constexpr std::array BUTTONS{"Pioneers/Open", "Cards/Open", "Outlaws/Open", "Upgrades/Open"};
     for (int minute = 0; minute < hours * 60; ++minute) {
         WindowHandlerBase::HideAll();
-        for (const std::string& path : {fmt::format("Businesses/Rows/{}/Open/Buy", minute % 10),
-                                        std::string(BUTTONS[minute % BUTTONS.size()])}) {
+        for (const std::string& path :
+             {fmt::format("Businesses/Rows/{}/Open/Buy", minute % 10), std::string(BUTTONS[minute % BUTTONS.size()])}) {
             dynamic_cast<engine::Button&>(play.Shown(path)).Click();
         }
         for (int step = 0; step < 12; ++step) play.Skip(5);
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
     platform::Stage::ChooseRenderer();
     const QGuiApplication qt(argc, argv);
     script::QtWindow window;
+    platform::Stage::Current().PrepareLayouts();
     script::Playground play({}, &window);
     script::Scenario(play, std::cout).RunFile(argv[1]);
     draw();

@@ -2,15 +2,27 @@ import QtQuick
 
 // A picture that never changes, named like "icons/gold".
 Image {
-    id: image
     property string art
     property url url: art ? "image://art/" + art : ""
+    readonly property real pixels: Theme.pixelScale * (width + height)
+
+    // Drawing it is dear, so that waits until it is visible and the layout has given it its last size.
+    function draw() {
+        if (!visible || width <= 0 || height <= 0)
+            return
+        if (source.toString() !== url.toString())
+            source = ""
+        sourceSize = Qt.size(Math.ceil(width * Theme.pixelScale),
+                             fillMode === Image.PreserveAspectFit ? Math.ceil(height * Theme.pixelScale) : 0)
+        source = url
+    }
 
     width: Theme.touch
     height: width
-    // Not before it has its size, or it would be drawn twice.
-    source: width > 0 && height > 0 ? url : ""
-    sourceSize: Qt.size(Math.ceil(width * Theme.pixelScale),
-                        fillMode === Image.PreserveAspectFit ? Math.ceil(height * Theme.pixelScale) : 0)
     fillMode: Image.PreserveAspectFit
+
+    onUrlChanged: Qt.callLater(draw)
+    onPixelsChanged: Qt.callLater(draw)
+    onVisibleChanged: Qt.callLater(draw)
+    Component.onCompleted: Qt.callLater(draw)
 }

@@ -6,7 +6,7 @@ namespace script {
 namespace {
 
 /// A long run posts a great many saves.
-constexpr std::size_t REQUESTS_KEPT = 500;
+constexpr std::size_t REQUESTS_KEPT = 200;
 
 bool leadsTo(std::string_view url, std::string_view path) {
     return url.ends_with("/" + std::string(path));

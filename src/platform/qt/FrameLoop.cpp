@@ -30,6 +30,7 @@ void FrameLoop::Run() {
     app.RunFrame(0);
     stage.Show(&app);
     stage.show();
+    stage.PrepareLayouts();
     sinceLastFrame.start();
     timer.start(FRAME_MS);
     QGuiApplication::exec();

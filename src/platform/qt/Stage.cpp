@@ -5,7 +5,7 @@
 #include "platform/qt/Pictures.h"
 #include "platform/qt/VideoSurface.h"
 
-#include <QDir>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlComponent>
@@ -81,6 +81,12 @@ Stage::~Stage() {
 
 Stage& Stage::Current() {
     return *current;
+}
+
+void Stage::PrepareLayouts() {
+    for (QDirIterator files(sceneFolder, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        new QQmlComponent(&qml, QUrl::fromLocalFile(files.next()), QQmlComponent::Asynchronous, frame);
+    }
 }
 
 void Stage::Show(engine::App* newApp) {

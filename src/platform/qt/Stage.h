@@ -26,6 +26,8 @@ public:
     ~Stage() override;
     static Stage& Current();
 
+    /// Compiles every layout in the background, so that none has to wait for that when it is first shown.
+    void PrepareLayouts();
     /// With no App, it shows nothing.
     void Show(engine::App* newApp);
     engine::App* Game() const { return app; }
