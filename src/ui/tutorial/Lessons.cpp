@@ -81,7 +81,8 @@ Step Say(const std::string& text) {
 
 }  // namespace
 
-// A lesson that can begin while the player is tapping away opens with Ask, which a stray tap cannot dismiss.
+// Most lessons open with Ask, which a stray tap cannot dismiss. Where a window might refuse to open,
+// for want of a download or a connection, the press is enough.
 std::vector<TutorialCollection> MakeLessons() {
     using enum TutorialsIds;
     // clang-format off
@@ -103,7 +104,7 @@ std::vector<TutorialCollection> MakeLessons() {
             Ask("outlaws_done").At("Outlaws/Window/Close", UP).Round().Until<BackInTown>()}},
         {DailyReward, {
             Ask("dailyreward_open").When<Level>(2, 1).When<Available>("Daily/Button")
-                .At("Daily/Button/Open", UP).Until<Opened>("Daily/Window"),
+                .Until<Pressed>("Daily/Button/Open").Pointing(UP),
             Say("dailyreward_explain").At("Daily/Window/Collect", DOWN)}},
         {BuySets, {
             Ask("buysets_switch").When<Level>(1, 20).Until<Pressed>("Businesses/BuySet").Pointing(UP).FromLeft(),
@@ -112,20 +113,20 @@ std::vector<TutorialCollection> MakeLessons() {
             Ask("upgrades_open").When<Badge>("Upgrades").At("Upgrades/Open", DOWN).Until<Opened>("Upgrades/Window"),
             Ask("upgrades_buy").Until<PressedChoiceOf>("Upgrades").Pointing(UP).FromLeft()}},
         {Deeds, {
-            Ask("deeds_open").When<Level>(3, 10).When<Badge>("Deeds").At("Deeds/Open", UP).Until<Opened>("Deeds/Window"),
+            Ask("deeds_open").When<Level>(4, 5).When<Badge>("Deeds").At("Deeds/Open", UP).Until<Opened>("Deeds/Window"),
             Ask("deeds_claim").Until<PressedChoiceOf>("Deeds").Pointing(UP).FromLeft()}},
         {AdGirl, {
-            Ask("adgirl_open").When<Level>(4, 1).At("Dancer/Stage/Open", UP).Until<Opened>("Dancer/PopUp").FromLeft(),
+            Ask("adgirl_open").When<Level>(3, 10).Until<Pressed>("Dancer/Stage/Open").Pointing(UP).FromLeft(),
             Say("adgirl_explain").At("Dancer/PopUp/Description", OFF).FromLeft()}},
         {FreePatents, {
-            Ask("freepatents_open").When<Level>(5, 1).At("FreePack/Open", UP).Until<Opened>("CardPacks"),
+            Ask("freepatents_open").When<Level>(5, 1).Until<Pressed>("FreePack/Open").Pointing(UP),
             Ask("freepatents_take").Until<Pressed>("CardPacks/Packs/0/Buy").Pointing(UP).FromLeft()}},
         {Patents, {
-            Ask("patents_open").When<Badge>("Cards").At("Cards/Open", DOWN).Until<Opened>("Cards/Window").FromLeft(),
+            Ask("patents_open").When<Badge>("Cards").Until<Pressed>("Cards/Open").Pointing(DOWN).FromLeft(),
             Say("patents_explain").At("Cards/Window/Here/1", OFF)}},
         {AdPatents, {
             Ask("adpatents_open").When<Level>(6, 1).Revealing("MysteryButton")
-                .At("MysteryButton/Open", UP).Until<Opened>("MysteryCards"),
+                .Until<Pressed>("MysteryButton/Open").Pointing(UP),
             Say("adpatents_explain").At("MysteryCards/Description", OFF)}},
         {Reset, {
             Ask("reset_open").When<Claimable>(50.0).At("Pioneers/Open", DOWN).Until<Opened>("Pioneers/Window"),
@@ -133,7 +134,7 @@ std::vector<TutorialCollection> MakeLessons() {
             Say("reset_reset").At("Pioneers/Window/Reset", DOWN),
             Say("reset_gowest").At("Pioneers/Window/GoWest", DOWN).FromLeft()}},
         {Shop, {
-            Ask("shop_open").When<TutorialStarterPack>().At("Wallet/Open", UP).Until<Opened>("Store/Window").FromLeft(),
+            Ask("shop_open").When<TutorialStarterPack>().Until<Pressed>("Wallet/Open").Pointing(UP).FromLeft(),
             Say("shop_explain").At("Store/Window/BoostersTab", UP)}},
         {Map, {
             Say("map_arrive").When<Moves>(1),
@@ -143,7 +144,7 @@ std::vector<TutorialCollection> MakeLessons() {
             Ask("ranks_open").Until<Pressed>("Ranks/Open").Pointing(UP)}},
         {Family, {
             Ask("family_open").When<Moves>(2).Until<Pressed>("Profile/Open").Pointing(DOWN).FromLeft(),
-            Say("family_explain").At("Profile/Window/Family", UP)}},
+            Say("family_explain").At("Profile/Window/FamilyTab", UP)}},
     };
     // clang-format on
 }
