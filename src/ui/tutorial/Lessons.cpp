@@ -123,11 +123,11 @@ std::vector<TutorialCollection> MakeLessons() {
             Ask("freepatents_take").Until<Pressed>("CardPacks/Packs/0/Buy").Pointing(UP).FromLeft()}},
         {Patents, {
             Ask("patents_open").When<Badge>("Cards").Until<Pressed>("Cards/Open").Pointing(DOWN).FromLeft(),
-            Say("patents_explain").At("Cards/Window/Here/1", OFF)}},
+            Say("patents_explain").At("Cards/Window/Tabs/Here", UP)}},
         {AdPatents, {
             Ask("adpatents_open").When<Level>(6, 1).Revealing("MysteryButton")
                 .Until<Pressed>("MysteryButton/Open").Pointing(UP),
-            Say("adpatents_explain").At("MysteryCards/Description", OFF)}},
+            Say("adpatents_explain").At("MysteryCards/Offer/Description", OFF)}},
         {Reset, {
             Ask("reset_open").When<Claimable>(50.0).At("Pioneers/Open", DOWN).Until<Opened>("Pioneers/Window"),
             Say("reset_pioneers").At("Pioneers/Window/Claim", UP),
