@@ -14,9 +14,7 @@ using testing::HasSubstr;
 
 class TutorialTest : public GameTest {
 protected:
-    void SetUp() override {
-        Play("wait 0.1\ntap SoundQuestion/PopUp/No\ntap Game/Terms/Yes\ntap Game/Absences/Newspaper/Continue");
-    }
+    void SetUp() override { Play("include tutorial/arrive.inc"); }
 
     static TutorialsManager& lessons() { return TutorialsManager::Instance(); }
     Overlay& overlay() { return dynamic_cast<Overlay&>(Shown("Tutorial/Overlay")); }
@@ -114,8 +112,8 @@ TEST_F(TutorialTest, ASavedListMayHoldAnything) {
 TEST_F(TutorialTest, SkippingIsForGood) {
     Play("include common/skip-lessons.inc\nexpect-log skipped_tutorial\nwait 0.2");
     EXPECT_TRUE(lessons().AreAllTutorialsDone());
-    Play("expect-pref dfjaldfj /hidTutorial true\npatch-pref dfjaldfj /TutorialsCompleted []\nrestart\nwait 0.1");
-    Play("if Game/Absences/Newspaper tap Game/Absences/Newspaper/Continue");
+    Play("expect-pref dfjaldfj /hidTutorial true\npatch-pref dfjaldfj /TutorialsCompleted []\nrestart");
+    Play("include tutorial/arrive.inc");
     EXPECT_EQ(speech(), "");
 }
 

@@ -130,7 +130,7 @@ std::vector<TutorialCollection> MakeLessons() {
             Say("adpatents_explain").At("MysteryCards/Offer/Description", OFF)}},
         {Reset, {
             Ask("reset_open").When<Claimable>(50.0).At("Pioneers/Open", DOWN).Until<Opened>("Pioneers/Window"),
-            Say("reset_pioneers").At("Pioneers/Window/Claim", UP),
+            Say("reset_pioneers").At("Pioneers/Window/Progress", DOWN),
             Say("reset_reset").At("Pioneers/Window/Reset", DOWN),
             Say("reset_gowest").At("Pioneers/Window/GoWest", DOWN).FromLeft()}},
         {Shop, {
