@@ -76,6 +76,7 @@ TEST_F(Deeds, EachKindOfBusinessCountsOnceAndAgainInANewGame) {
         Play("tap Businesses/Rows/1/Unlock\n tap Businesses/Rows/1/Open/Buy\n tap Businesses/Rows/2/Unlock");
         EXPECT_EQ(kindsOwned(), before + 2);
         RecordInstaller::Instance().installFreshRecord();
+        GameManager::Instance().progressData.hidTutorial = true;
     }
 }
 
