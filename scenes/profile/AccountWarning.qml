@@ -1,0 +1,7 @@
+import QtQuick
+import kit
+
+PopUpFrame {
+    picture: "icons/account"
+    pictureHeight: 100
+}
