@@ -17,6 +17,7 @@ Item {
             MouseArea { anchors.fill: parent }
             Item { id: body; anchors { fill: parent; margins: 12; topMargin: 50; bottomMargin: 18 } }
             TitleBoard { y: -38; anchors.horizontalCenter: parent.horizontalCenter }
+            HelpButton { optional: true; x: -2; y: -22 }
             CloseButton { x: parent.width - width + 2; y: -22 }
         }
     ]

@@ -16,7 +16,7 @@ Group {
         Label { name: volume.what + "Label"; align: Text.AlignLeft; x: 66; width: 116; height: volume.height }
         SliderBar { name: volume.what; x: 190; y: 7; width: volume.width - x - 16 }
     }
-    component Choice: ActionButton { width: 246; height: 70; size: 19; tone: Theme.lightWood }
+    component Choice: ActionButton { width: 246; height: 78; size: 19; tone: Theme.lightWood }
 
     Column {
         width: page.width

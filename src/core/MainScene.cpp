@@ -11,6 +11,7 @@
 #include "economy/upgrades/EZUpgradeHandler.h"
 #include "economy/upgrades/UnlocksManager.h"
 #include "economy/upgrades/UpgradesManager.h"
+#include "profile/ProfileManager.h"
 #include "rewards/boosters/MakeItRainBoosterManager.h"
 #include "rewards/boosters/ProfitBoosterHandler.h"
 #include "rewards/boosters/SackBonusHandler.h"
@@ -112,6 +113,7 @@ void BuildMainScene(engine::Node& scene) {
     scene.Add<DiscountOffer>("Discount");
 
     // Profile and accounts.
+    scene.Add<ProfileManager>("Profile");
 
     // Leaderboards and the map.
 

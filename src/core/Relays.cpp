@@ -10,6 +10,8 @@
 #include "economy/pioneers/PioneersManager.h"
 #include "economy/upgrades/EZUpgradeHandler.h"
 #include "economy/upgrades/UpgradesManager.h"
+#include "profile/ProfileManager.h"
+#include "profile/StyleController.h"
 #include "rewards/boosters/ProfitBoosterHandler.h"
 #include "rewards/boosters/SackBonusHandler.h"
 #include "rewards/cards/CardsManager.h"
@@ -96,6 +98,8 @@ void Relays::addListeners() {
     OutlawsManager::Instance().BoughtOutlawEvent.Subscribe(*this, onEZUpgraderBought);
     OutlawsManager::Instance().BoughtEvent.Subscribe(*this, onManagerBought);
 
+    StyleController::Instance().ChangedStyleEvent.Subscribe(
+        *this, [this](Styles style) { onChangedStyle(static_cast<int>(style)); });
     ShopManager::Instance().GoldBoughtEvent.Subscribe(*this, &Relays::onIAPBought);
     ProfitBoosterHandler::Instance().ChangedEvent.Subscribe(*this, &Relays::onProfitBoosterChanged);
     SackBonusHandler::Instance().BonusChangedEvent.Subscribe(*this, &Relays::onBonusChanged);
@@ -112,8 +116,7 @@ void Relays::onInvestorEffectivenessChanged() {
 }
 
 void Relays::updateUnlockables() {
-    // WIRE(ProfileManager): UpdateUnlocksEarned(the earned count of
-    // BusinessesManager::Instance().GetLevelBonusesCount())
+    ProfileManager::Instance().UpdateUnlocksEarned(BusinessesManager::Instance().GetLevelBonusesCount().reached);
 }
 
 void Relays::reportEarnedTrophies() {

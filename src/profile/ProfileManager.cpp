@@ -5,6 +5,7 @@
 #include "profile/SocialLinks.h"
 #include "profile/StatisticsController.h"
 #include "profile/accounts/AccountActions.h"
+#include "profile/accounts/PrivacyActions.h"
 #include "profile/family/FamilyRequests.h"
 #include "profile/family/ParentController.h"
 #include "profile/help/HelpController.h"
@@ -42,6 +43,7 @@ ProfileManager::ProfileManager()
     Add<NotificationsWindowHandler>("Notifications");
     Add<TermsWindowHandler>("Terms");
     Add<AccountActions>("AccountActions");
+    Add<PrivacyActions>("Privacy");
     Add<FamilyRequests>("FamilyRequests", parentCon);
     Add<NewsAnnouncer>("NewsAnnouncer");
 }

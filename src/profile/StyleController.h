@@ -41,7 +41,8 @@ private:
     }
 
     engine::Image& characterImg = Add<engine::Image>("Figure");
-    TextButton& styleBtn = Add<TextButton>("Change", "profile_style", [] { StyleController::Instance().InvertStyle(); });
+    TextButton& styleBtn =
+        Add<TextButton>("Change", "profile_style", [] { StyleController::Instance().InvertStyle(); });
 };
 
 }  // namespace game

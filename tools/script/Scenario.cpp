@@ -79,7 +79,7 @@ const std::map<std::string_view, Scenario::Command>& Scenario::commands() {
     static const std::map<std::string_view, Command> COMMANDS{
         {"tap", [](S& s, A& a) { s.play.Tap(a.Word()); }},
         {"hold", [](S& s, A& a) { const auto path = a.Word(); s.play.Hold(path, a.Seconds()); }},
-        {"type", [](S& s, A& a) { const auto path = a.Word(); s.play.Type(path, a.Rest()); }},
+        {"type", [](S& s, A& a) { const auto path = a.Word(); s.play.Type(path, s.recall(a.Rest())); }},
         {"slide", [](S& s, A& a) { const auto path = a.Word(); s.play.Slide(path, static_cast<float>(a.Number())); }},
         {"swipe", [](S& s, A& a) { const auto from = a.Point(); s.play.Swipe(from, a.Point()); }},
         {"reveal", [](S& s, A& a) { engine::ScrollIntoView(s.play.Shown(a.Word())); }},
@@ -196,16 +196,20 @@ void Scenario::runLine(std::string_view line) {
     if (play.GetWindow() && play.CurrentDevice().IsRunning()) window().CheckViews();
 }
 
+std::string Scenario::recall(std::string text) const {
+    for (const auto& [name, value] : remembered) text = engine::ReplaceAll(text, "{" + name + "}", value);
+    return text;
+}
+
 void Scenario::expect(Arguments& arguments, bool wanted) {
     const std::string path = arguments.Word();
-    std::string pattern = arguments.Rest();
+    const std::string pattern = arguments.Rest();
     if (pattern.empty() && !wanted) return require(!play.IsShown(path), path + " is shown");
 
     const engine::Node& node = play.Shown(path);
     if (pattern.empty()) return;
     if (pattern == "[off]") return require((node.State() == "off") == wanted, wanted ? "It is on" : "It is off");
-    for (const auto& [name, text] : remembered) pattern = engine::ReplaceAll(pattern, "{" + name + "}", text);
-    require(matches(node.Caption(), pattern) == wanted, "Found \"" + node.Caption() + "\"");
+    require(matches(node.Caption(), recall(pattern)) == wanted, "Found \"" + node.Caption() + "\"");
 }
 
 void Scenario::waitFor(Arguments& arguments) {

@@ -22,6 +22,8 @@ private:
 
     static const std::map<std::string_view, Command>& commands();
     void runLine(std::string_view line);
+    /// Puts the remembered texts in place of their "{NAME}".
+    std::string recall(std::string text) const;
     void expect(Arguments& arguments, bool wanted);
     void waitFor(Arguments& arguments);
     void patchPreference(Arguments& arguments);

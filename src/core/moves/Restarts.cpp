@@ -6,6 +6,7 @@
 #include "economy/businesses/BusinessesManager.h"
 #include "economy/pioneers/PioneersManager.h"
 #include "economy/upgrades/EZUpgradeHandler.h"
+#include "profile/ProfileManager.h"
 #include "rewards/boosters/ProfitBoosterHandler.h"
 #include "ui/popups/PopUpManager.h"
 #include "ui/widgets/BackgroundHandler.h"
@@ -22,7 +23,7 @@ int MilestoneCount() {
 
 void SetResetsCount(int count) {
     GameManager::Instance().resetsCount = count;
-    // WIRE(ProfileManager): UpdateResetCount(count)
+    ProfileManager::Instance().UpdateResetCount(count);
 }
 
 void CountReset() {

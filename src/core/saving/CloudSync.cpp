@@ -11,6 +11,8 @@
 #include "engine/Log.h"
 #include "engine/io/Http.h"
 #include "engine/io/Preferences.h"
+#include "profile/ProfileManager.h"
+#include "profile/settings/SettingsController.h"
 #include "services/content/ContentBundles.h"
 #include "services/content/GameDataHandler.h"
 #include "services/network/NetworkRequests.h"
@@ -31,7 +33,7 @@ void takeNews(const Json& reply, bool showNewsPopup) {
     if (reply.contains("newsVersion")) {
         engine::Prefs().SetInt(prefs::NEWS_ASSET_BUNDLE_VERSION, AsBundleVersion(reply.at("newsVersion")));
     }
-    // WIRE(ProfileManager): UpdateNews from the stored news
+    ProfileManager::Instance().UpdateNews(GameDataHandler::Instance().News());
     if (showNewsPopup) ContentBundles::Instance().LoadNews();
 }
 
@@ -73,6 +75,7 @@ void CloudSync::OnUpdate() {
 
     nextTsToSave = now + SAVE_PERIOD;
     LocalSaves::Instance().TryToRecover();
+    if (awaitsOwnRecord) LoadAfterIdentityChange();
     saveToCloud(false);
     // WIRE(EventDataManager): checkCurrentEventInfo()
     NetworkRequests::Instance().NetMan.SendNextPostRequest();
@@ -81,7 +84,7 @@ void CloudSync::OnUpdate() {
 void CloudSync::requestLogIn(engine::Action callback, bool showNewsPopup) {
     GameManager& game = GameManager::Instance();
     if (!engine::Network().IsReachable()) {
-        // WIRE(ProfileManager): UpdateNews from the stored news
+        ProfileManager::Instance().UpdateNews(GameDataHandler::Instance().News());
         return;
     }
     if (game.requestedLogInToday) return;
@@ -112,9 +115,28 @@ void CloudSync::saveToCloud(bool force) {
         // The login's reply posts the record.
         requestLogIn(nullptr, true);
     } else if (saved) {
-        NetworkRequests::Instance().RequestsPlayer.Save(Guard([this](const Json&) { onSaved(); }),
-                                                        game.progressData.ToJsonStr(), force, false);
+        postRecord(force);
     }
+}
+
+void CloudSync::postRecord(bool force) {
+    if (awaitsOwnRecord) return;
+    NetworkRequests::Instance().RequestsPlayer.Save(Guard([this](const Json&) { onSaved(); }),
+                                                    GameManager::Instance().progressData.ToJsonStr(), force, false);
+}
+
+void CloudSync::SaveBeforeIdentityChange() {
+    if (LocalSaves::Instance().saveCurrentState()) postRecord(false);
+}
+
+void CloudSync::LoadAfterIdentityChange() {
+    awaitsOwnRecord = true;
+    LoadFromCloud([this] {
+        awaitsOwnRecord = false;
+        // The snapshot was of the old identity's game.
+        LocalSaves::Instance().saveLastReset();
+        CheckUserLastSave();
+    });
 }
 
 void CloudSync::onSaved() {
@@ -126,7 +148,7 @@ void CloudSync::onSaved() {
 
 void CloudSync::LoadFromCloud(engine::Action callback) {
     NetworkRequests::Instance().RequestsPlayer.Load(Guard([callback](const Json&) {
-        // WIRE(SettingsController): updateUsername()
+        SettingsController::Instance().updateUsername();
         if (callback) callback();
     }));
 }

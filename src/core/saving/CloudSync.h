@@ -25,6 +25,10 @@ public:
     void saveToCloud(bool force);
     /// The server's copy, if it has one, has been installed by the time the callback runs.
     void LoadFromCloud(engine::Action callback = nullptr);
+    /// A request carries the identity that it was queued under, so this one does not wait for the day's login.
+    void SaveBeforeIdentityChange();
+    /// Nothing is posted until the server has answered: the game being played is still the old identity's.
+    void LoadAfterIdentityChange();
     /// Shows the save button to a player with an account, and hides it from a guest.
     void CheckUserLastSave();
 
@@ -45,6 +49,7 @@ protected:
 
 private:
     void onLoggedIn(const engine::Json& reply, bool showNewsPopup);
+    void postRecord(bool force);
     void onSaved();
     void TryReconnect();
 
@@ -61,6 +66,7 @@ private:
 
     /// The server's record from the last prompt, if it could be read.
     std::unique_ptr<ProgressDataHandler> tempProgressData;
+    bool awaitsOwnRecord = false;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "economy/pioneers/PioneersManager.h"
 #include "economy/upgrades/UpgradesManager.h"
 #include "engine/Log.h"
+#include "profile/StyleController.h"
 #include "rewards/boosters/ProfitBoosterHandler.h"
 #include "rewards/cards/CardBoostButtonHandler.h"
 #include "rewards/cards/CardsAdButtonHandler.h"
@@ -166,7 +167,11 @@ void installRewards(const ProgressDataHandler& record, bool mainGame) {
     AchievementsManager& achievements = AchievementsManager::Instance();
     achievements.LoadAchievements(record.AchievementsProgress.value_or(std::vector<AchievementDataDouble>()));
     achievements.AchievementsHelper = record.AchievementsHelper.value_or(AchievementHelperData());
-    // WIRE(StyleController): SetStyle(record.style) for 0 and 1, else log "Unkown style: {}"
+    if (record.style == 0 || record.style == 1) {
+        StyleController::Instance().SetStyle(static_cast<Styles>(record.style));
+    } else {
+        engine::LogError("Unkown style: {}", record.style);
+    }
 }
 
 void collectRewards(ProgressDataHandler& record) {

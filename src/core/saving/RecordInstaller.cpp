@@ -13,6 +13,7 @@
 #include "economy/pioneers/PioneersManager.h"
 #include "engine/Log.h"
 #include "engine/io/Preferences.h"
+#include "profile/settings/SettingsController.h"
 #include "rewards/cards/CardGrants.h"
 #include "rewards/daily/DailyCheckIn.h"
 #include "rewards/deeds/AchievementsManager.h"
@@ -175,7 +176,7 @@ void RecordInstaller::finishReplacing() {
     LocalSaves::Instance().saveCurrentState();
     BusinessesManager::Instance().updateBeltUI(false);
     Relays::Instance().UpdateAllNotificationSettings();
-    // WIRE(SettingsController): UpdateNotificationsSprite()
+    SettingsController::Instance().UpdateNotificationsSprite();
     PioneersManager::Instance().ForceCheckOnLoad();
 }
 

@@ -3,6 +3,7 @@
 #include "core/GameProgressStatics.h"
 #include "economy/EconomyData.h"
 #include "economy/businesses/BusinessSurroundings.h"
+#include "profile/help/HelpButtonHandler.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ void BusinessStatsFrame::ChangeId(int id, const BusinessDesign& design, bool inT
 
 BusinessStatsHandler::BusinessStatsHandler() : ObjectWindowHandler("economy/BusinessStats") {
     Add<Label>("Title", "businessstats_title");
+    Add<HelpButtonHandler>("Help", HelpIds::Businesses);
     Add<Label>("Intro", "businessstats_intro");
     Add<Label>("ProfitHeader", "businessstats_profit");
     Add<Label>("DiscountHeader", "businessstats_discount");

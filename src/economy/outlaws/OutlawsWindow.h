@@ -2,6 +2,7 @@
 
 #include "economy/MeansPanel.h"
 #include "economy/outlaws/OutlawHandler.h"
+#include "profile/help/HelpButtonHandler.h"
 #include "ui/windows/WindowHandlerBase.h"
 
 namespace game {
@@ -11,6 +12,7 @@ class OutlawsWindow : public ObjectWindowHandler {
 public:
     OutlawsWindow() : ObjectWindowHandler("economy/OutlawsWindow") {
         showHired.Add<Label>("Label", "outlaws_showhired");
+        Add<HelpButtonHandler>("Help", HelpIds::Outlaws);
     }
 
     Label& title = Add<Label>("Title", "outlaws_title");

@@ -4,6 +4,7 @@
 #include "core/moves/TownMoves.h"
 #include "economy/businesses/BusinessesManager.h"
 #include "engine/Log.h"
+#include "profile/help/HelpButtonHandler.h"
 #include "ui/text/RightToLeft.h"
 
 namespace game {
@@ -24,6 +25,7 @@ PioneersWindow::PioneersWindow() : ObjectWindowHandler("economy/PioneersWindow")
     Add<Label>("PioneersName", "upgrades_pioneers_generic");
     Add<Label>("SettlersName", "settlers_generic");
     Add<Label>("ClaimName", "map_claim");
+    Add<HelpButtonHandler>("Help", HelpIds::Profit_Multipliers);
     Add<ResetButtonHandler>("ResetLock", resetBtn, std::vector{1});
     resetBtn.SetAction([] { TownMoves::Instance().CheckSoftReset(); });
 }

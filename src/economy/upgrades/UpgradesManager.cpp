@@ -4,6 +4,7 @@
 #include "economy/pioneers/PioneerSpending.h"
 #include "economy/upgrades/UpgradesWindow.h"
 #include "engine/Log.h"
+#include "profile/help/HelpButtonHandler.h"
 #include "ui/popups/PopUpManager.h"
 #include "ui/widgets/MenuButton.h"
 
@@ -14,6 +15,7 @@ UpgradesManager::UpgradesManager()
       openBtn(Add<MenuButton>("Open", "upgrades_title", "icons/upgrades", [this] { window.Show(); })),
       upgradeTypesManagers{&window.cashPage, &window.pioneersPage} {
     notificationGo = openBtn.badge;
+    window.Add<HelpButtonHandler>("Help", HelpIds::Upgrades);
 }
 
 void UpgradesManager::OnCreate() {

@@ -59,6 +59,7 @@ Installation::Installation(const std::filesystem::path& dataFolder)
       preferences(store),
       settings(LoadSettings(resources)) {
     settings.Set("deviceId", deviceId(data));
+    settings.Set("dataFolder", std::filesystem::absolute(data.Root()).string());
 }
 
 engine::Settings LoadSettings(const engine::Files& resources) {

@@ -64,9 +64,9 @@ bool isSignedInSocially() {
 
 PopUpCrossPlatformHandler::PopUpCrossPlatformHandler()
     : SimplePopUpHandler("profile/AccountPopUp"),
-      orvanelBtn(addSignIn(mainPanel, "Orvanel", "crossplatform_orvanelaccount", [this] {
-          OrvanelUserController::Instance().userIsLoggedIn() ? Logout() : ShowWindow(orvanelOptionPanel);
-      })),
+      orvanelBtn(addSignIn(
+          mainPanel, "Orvanel", "crossplatform_orvanelaccount",
+          [this] { OrvanelUserController::Instance().userIsLoggedIn() ? Logout() : ShowWindow(orvanelOptionPanel); })),
       socialNetworkBtn(addSignIn(mainPanel, "Social", "crossplatform_socialaccount",
                                  [this] { isSignedInSocially() ? SocialLogout() : SocialLogin(); })),
       gamesServiceBtn(

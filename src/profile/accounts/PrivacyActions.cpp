@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Strings.h"
 #include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
 #include "engine/io/Shell.h"
 #include "profile/Messages.h"
 #include "services/network/NetworkRequests.h"

@@ -13,6 +13,9 @@
 namespace game {
 namespace {
 
+/// A double tap must not answer the question that its first half has just asked.
+constexpr float SECONDS_TO_THINK = 1;
+
 /// In the largest unit of which there is a whole one.
 std::string timeLeft(engine::Ticks span) {
     const auto inUnit = [span](const char* key, engine::Ticks unit) {
@@ -36,8 +39,8 @@ TermsWindowHandler::TermsWindowHandler()
                                      [] { PrivacyActions::Instance().FinalDeleteAcount(); })),
       popUpEraseProgress(addQuestion("EraseProgress", "privacy_eraseprogress", "privacy_erase_confirm",
                                      [] { PrivacyActions::Instance().onEraseProgress(); })),
-      popUpEraseEventProgress(
-          addQuestion("EraseEvent", "privacy_eraseevent", "privacy_erase_confirm", PrivacyActions::onEraseEventProgress)) {
+      popUpEraseEventProgress(addQuestion("EraseEvent", "privacy_eraseevent", "privacy_erase_confirm",
+                                          PrivacyActions::onEraseEventProgress)) {
     Add<Label>("Title", "home_window_settings_terms_button");
     popUp.Add<TextButton>("TermsOfService", "privacy_termsofservice", opening("termsUrl"));
     popUp.Add<TextButton>("PrivacyPolicy", "privacy_policy", opening("privacyUrl"));
@@ -72,6 +75,11 @@ engine::Node& TermsWindowHandler::addQuestion(const char* name, const char* key,
 void TermsWindowHandler::showPanel(engine::Node& panelToShow) {
     for (engine::Node* each : {&popUp, &popUpDeleteAccount, &popUpEraseProgress, &popUpEraseEventProgress}) {
         each->SetActive(each == &panelToShow);
+    }
+    CancelInvoke();
+    if (auto* confirmBtn = dynamic_cast<engine::Button*>(panelToShow.Find("Confirm"))) {
+        confirmBtn->SetInteractable(false);
+        Invoke(SECONDS_TO_THINK, [confirmBtn] { confirmBtn->SetInteractable(true); });
     }
 }
 

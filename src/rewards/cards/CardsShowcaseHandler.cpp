@@ -7,6 +7,7 @@
 #include "rewards/cards/CardsManager.h"
 #include "services/content/ContentBundles.h"
 #include "store/shop/IAPCards.h"
+#include "ui/windows/WindowHelpInfo.h"
 
 #include <fmt/core.h>
 
@@ -53,6 +54,7 @@ void CardsShowcaseHandler::Row::ShowType(CardType type) {
 
 CardsShowcaseHandler::CardsShowcaseHandler() : ObjectWindowHandler("rewards/cards/PatentsWindow") {
     Add<Label>("Title", "patents_title");
+    Add<WindowHelpInfo>("Help", "help_patents");
     Add<engine::Button>("Counter", [] { IAPCards::Instance().Show(); });
     tabMan.AddTab(tabMan.Add<TextButton>("Here", "patents_tab_here"), activeBusinessCards);
     tabMan.AddTab(tabMan.Add<TextButton>("Elsewhere", "patents_tab_elsewhere"), notActiveBusinessCards);

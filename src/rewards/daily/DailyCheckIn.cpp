@@ -6,6 +6,7 @@
 #include "engine/Json.h"
 #include "engine/io/Http.h"
 #include "engine/io/Preferences.h"
+#include "profile/help/HelpButtonHandler.h"
 #include "rewards/cards/ShopPack.h"
 #include "rewards/daily/DailyLogInHandler.h"
 #include "rewards/daily/DailyPayout.h"
@@ -61,6 +62,7 @@ void showRefusal(const engine::Json& reply) {
 DailyCheckIn::DailyCheckIn()
     : button(Add<DailyLogInHandler>("Button")), window(Add<DailyRewardsWindowHandler>("Window")) {
     button.dailyLoginBtn.SetAction([this] { checkLiveRecord(true); });
+    window.Add<HelpButtonHandler>("Help", HelpIds::Deeds_N_DailyLogIn);
     button.EnableDailyEvent.Subscribe(*this, [this] { checkLiveRecord(false); });
     window.CollectEvent.Subscribe(*this, [this] { requestCollect(false); });
     window.CollectSecondEvent.Subscribe(*this, [this] { requestCollect(true); });

@@ -1,5 +1,6 @@
 #include "rewards/deeds/HeroicDeedsManager.h"
 
+#include "profile/help/HelpButtonHandler.h"
 #include "rewards/deeds/AchievementsManager.h"
 #include "rewards/trophies/TrophiesWindow.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -28,6 +29,7 @@ void payReward(int gold) {
 }  // namespace
 
 HeroicDeedsManager::HeroicDeedsManager() {
+    window.Add<HelpButtonHandler>("Help", HelpIds::Deeds_N_DailyLogIn);
     SetLayout("rewards/DeedsButton");
     notificationGo = openBtn.AddHidden("Badge");
     trophiesBtn.SetAction([] { TrophiesWindow::Instance().Show(); });

@@ -1,8 +1,13 @@
 #include "rewards/trophies/TrophiesWindow.h"
 
 #include "rewards/trophies/EventMilestoneTrophies.h"
+#include "ui/windows/WindowHelpInfo.h"
 
 namespace game {
+
+TrophiesWindow::TrophiesWindow() : ObjectWindowHandler("rewards/TrophiesWindow") {
+    Add<WindowHelpInfo>("Help", "help_trophies");
+}
 
 void TrophiesWindow::OnEnable() {
     if (allButtons.Count() == 0) {

@@ -19,7 +19,7 @@ public:
 /// The player's own trophies, under a row of filters. It always opens on all of them.
 class TrophiesWindow : public ObjectWindowHandler, public engine::Singleton<TrophiesWindow> {
 public:
-    TrophiesWindow() : ObjectWindowHandler("rewards/TrophiesWindow") {}
+    TrophiesWindow();
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "services/accounts/SocialManager.h"
 
 #include "engine/Log.h"
+#include "rewards/trophies/TrophiesWindow.h"
 
 namespace game {
 
@@ -21,6 +22,8 @@ void SocialManager::Disconnect() {
 
 void SocialManager::ShowAchievements() {
     engine::LogInfo("gamesService: show achievements");
+    // The stand-in has no screen of its own, and the desk holds the same trophies.
+    if (TrophiesWindow* desk = TrophiesWindow::TryInstance()) desk->Show();
 }
 
 void SocialManager::ReportProgress(const std::string& platformAchievementId, double progress) {

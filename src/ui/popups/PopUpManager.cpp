@@ -1,5 +1,6 @@
 #include "ui/popups/PopUpManager.h"
 
+#include "profile/accounts/PopUpCrossPlatformHandler.h"
 #include "ui/popups/BuyPopUps.h"
 #include "ui/popups/PopUpDiscountHandler.h"
 #include "ui/popups/PopUpNewsHandler.h"
@@ -25,7 +26,8 @@ PopUpManager::PopUpManager()
       popUpVoucherHandler(Add<PopUpTextFieldHandler>("Voucher", "ui/VoucherPopUp", VOUCHER)),
       newsPopUp(Add<PopUpNewsHandler>("News")),
       savePopUp(Add<PopUpSaveHandler>("Save")),
-      discountPopUp(Add<PopUpDiscountHandler>("Discount")) {
+      discountPopUp(Add<PopUpDiscountHandler>("Discount")),
+      popUpCrossPlatformHandler(Add<PopUpCrossPlatformHandler>("Account")) {
     popUpHandler.CloseEvent.Subscribe(*this, &PopUpManager::ClosePopUp);
 }
 

@@ -5,6 +5,7 @@
 namespace game {
 
 class PopUpCostHandler;
+class PopUpCrossPlatformHandler;
 class PopUpDiscountHandler;
 class PopUpImageHandler;
 class PopUpNewsHandler;
@@ -57,6 +58,9 @@ public:
     PopUpHandler& ShowMaintenancePopUp();
     PopUpNewsHandler& ShowNewsPopUp(Action yesAction, std::string titleStr, std::string descriptionStr,
                                     std::string yesStr, engine::Sprite picture, int layoutIndex);
+    PopUpCrossPlatformHandler& ShowCrossPlatformPopUp();
+    /// The caller gives it its words and actions.
+    PopUpHandler& ShowCrossPlatformWarningPopUp();
     PopUpSaveHandler& ShowSavePopUp();
     PopUpDiscountHandler& ShowDiscountPopUp();
     SimplePopUpHandler& ShowHelpPopUp(std::string newTxt);
@@ -81,6 +85,8 @@ public:
     PopUpNewsHandler& newsPopUp;
     PopUpSaveHandler& savePopUp;
     PopUpDiscountHandler& discountPopUp;
+    PopUpCrossPlatformHandler& popUpCrossPlatformHandler;
+    PopUpHandler& popUpCrossPlatformWarningHandler = Add<PopUpHandler>("AccountWarning", "profile/AccountWarning");
     PopUpHandler& popUpMaintenanceHandler = Add<PopUpHandler>("Maintenance", "ui/MaintenancePopUp");
     SimplePopUpHandler& simplePopUp = Add<SimplePopUpHandler>("Help", "ui/HelpPopUp");
 

@@ -1,5 +1,6 @@
 // PopUpManager's operations on its special windows.
 
+#include "profile/accounts/PopUpCrossPlatformHandler.h"
 #include "store/ShopItemData.h"
 #include "ui/popups/BuyPopUps.h"
 #include "ui/popups/PopUpDiscountHandler.h"
@@ -81,6 +82,17 @@ PopUpNewsHandler& PopUpManager::ShowNewsPopUp(Action yesAction, std::string titl
     newsPopUp.ChangeLayout(layoutIndex);
     newsPopUp.ChangeYesText(std::move(yesStr));
     return ask(newsPopUp, std::move(yesAction), std::move(titleStr), std::move(descriptionStr));
+}
+
+PopUpCrossPlatformHandler& PopUpManager::ShowCrossPlatformPopUp() {
+    popUpCrossPlatformHandler.UpdatePopUpInfo();
+    popUpCrossPlatformHandler.Show();
+    return popUpCrossPlatformHandler;
+}
+
+PopUpHandler& PopUpManager::ShowCrossPlatformWarningPopUp() {
+    popUpCrossPlatformWarningHandler.Show();
+    return popUpCrossPlatformWarningHandler;
 }
 
 PopUpSaveHandler& PopUpManager::ShowSavePopUp() {
