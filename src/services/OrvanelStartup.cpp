@@ -1,5 +1,6 @@
 #include "services/OrvanelStartup.h"
 
+#include "core/offline/OfflineProfitHandler.h"
 #include "core/saving/LocalSaves.h"
 #include "core/startup/StartupScenes.h"
 #include "engine/Log.h"
@@ -16,7 +17,7 @@ void clearPreferencesOfOtherVersion() {
     if (engine::Prefs().GetString(VERSION_PREF, "0.00.0") == version) return;
     engine::Prefs().DeleteAllExcept({LocalSaves::LAST_SAVE, LocalSaves::LAST_RESET, LocalSaves::UNREADABLE_SAVE,
                                      LocalSaves::UNREADABLE_RESET, prefs::ORVANEL_ID, prefs::FACEBOOK_ID, prefs::UID,
-                                     USER_SELECTED_PROGRESS_ID, "firstTimer"});
+                                     USER_SELECTED_PROGRESS_ID, OfflineProfitHandler::PREFS_KEY_FIRST_TIMER});
     engine::Prefs().SetString(VERSION_PREF, version);
 }
 

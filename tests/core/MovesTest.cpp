@@ -83,6 +83,28 @@ TEST_F(Moves, AResetInTownClaimsPioneersAndStays) {
     EXPECT_EQ(levels(), 1);
 }
 
+TEST_F(Moves, FamilyGoldIsToldBeforeTheCards) {
+    readyToLeave(0);
+    Wire().Amend("player/can-reset", {{"child_resets", 3}});
+    TownMoves::Instance().RequestFreeReset();
+    Play("wait-for Game/Moves/Movie\n expect-pref dfjaldfj /gold 5060\n wait 0.3\n tap Game/Moves/Movie/Fade");
+    PressKey(engine::Key::Back);
+    Play("expect PopUps/PopUp/Message *60*\n expect-not EarnedCards\n tap PopUps/PopUp/Yes\n expect EarnedCards");
+}
+
+TEST_F(Moves, ARestartClaimsNothingAndIsTheNewSnapshot) {
+    readyToLeave(9);
+    TownMoves::Instance().restartCityProgress();
+    Play("clock -3600");
+    GameManager::Instance().saveCurrentState();
+    const PioneersManager& pioneers = PioneersManager::Instance();
+    EXPECT_EQ(CurrentTown(), 9);
+    EXPECT_EQ(levels(), 1);
+    EXPECT_EQ(MoneyHandler::Instance().Cash.Amount(), 0);
+    EXPECT_EQ(pioneers.currentData.CurrentPioneers.Amount(), 0);
+    EXPECT_FALSE(pioneers.CanReset());
+}
+
 TEST_F(Moves, TheLastTownHasOnlyTheOutro) {
     readyToLeave(599);
     const float volume = GameManager::Instance().progressData.MusicVolume;

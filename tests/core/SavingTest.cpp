@@ -1,6 +1,8 @@
 #include "core/GameManager.h"
 #include "core/MoneyHandler.h"
+#include "core/saving/CloudSync.h"
 #include "core/saving/LocalSaves.h"
+#include "core/saving/RecordInstaller.h"
 #include "economy/businesses/BusinessesManager.h"
 #include "economy/outlaws/OutlawsManager.h"
 #include "economy/pioneers/PioneersManager.h"
@@ -11,6 +13,8 @@
 #include "store/ShopManager.h"
 #include "store/dancer/AdsPanelHandler.h"
 #include "support/GameTest.h"
+
+#include <regex>
 
 namespace game {
 namespace {
@@ -99,6 +103,64 @@ TEST_F(Saving, AClockTurnedBackGoesBackToTheSnapshot) {
     Play("key back\n expect PopUps/PopUp/Message *clock*\n tap PopUps/PopUp/Yes\n expect-not PopUps/PopUp");
 }
 
+TEST_F(Saving, AGiftThatWaitedThroughAPauseIsSaved) {
+    Wait(0.5);
+    Wire().Amend("player/save", {{"grantGold", 50}});
+    Play("away 10\n kill");
+    EnterTown();
+    EXPECT_EQ(gold(), 50);
+}
+
+TEST_F(Saving, ARollbackStaysInTheGameThatWasKept) {
+    Json other = saved();
+    other.update({{"InstalledDate", 5}, {"gold", 900}});
+    RecordInstaller::Instance().handleForceLoad(ProgressDataHandler(other), true);
+    Play("clock -3600");
+    GameManager::Instance().saveCurrentState();
+    EXPECT_EQ(gold(), 900);
+}
+
+TEST_F(Saving, ADamagedSnapshotDoesNotCostTheGame) {
+    earnGold();
+    Play("offline on\n patch-pref asdfasghj /gold null\n clock -3600");
+    GameManager::Instance().saveCurrentState();
+    EXPECT_EQ(gold(), 75);
+}
+
+TEST_F(Saving, TheStandInForAFailedRecordIsNeverSaved) {
+    earnGold();
+    RecordInstaller& installer = RecordInstaller::Instance();
+    installer.handleForceLoad(ProgressDataHandler(Json{{"cityIndex", 600}}), true);
+    ASSERT_EQ(gold(), 0);
+    // As a change of mode does.
+    installer.handleForceLoad(GameManager::Instance().progressData, false);
+    EXPECT_EQ(saved().at("gold"), 75);
+}
+
+TEST_F(Saving, NoNumberInARecordCanCrashTheGame) {
+    Wait(0.5);
+    Play("offline on");
+    Json record = saved();
+    record["eventModeProgressData"]["default"]["managers"][0] = 1;
+    const Json leaves = record.flatten();
+    for (const auto& [path, value] : leaves.items()) {
+        const bool repeatsFirstElement = std::regex_search(path, std::regex("/[1-9]"));
+        if (!value.is_number() || repeatsFirstElement || path == "/lastSaveTs") continue;
+        for (const Json& wild : value.is_number_float() ? Json{-1e308, 1e308} : Json{INT_MIN, INT_MAX}) {
+            SCOPED_TRACE(path + " " + wild.dump());
+            Json damaged = record;
+            damaged[Json::json_pointer(path)] = wild;
+            Wire().Fake("player/load", {{"forceLoad", damaged}});
+            CurrentDevice().cable.pluggedIn = true;
+            CloudSync::Instance().LoadFromCloud();
+            CurrentDevice().cable.pluggedIn = false;
+            ASSERT_NO_THROW(Wait(0.06));
+            ASSERT_NO_THROW(ProgressDataHandler{saved()});
+        }
+    }
+    Play("expect-log not on the map");
+}
+
 TEST_F(Saving, ARecordThatCannotBePlayedIsPutAsideAndTheCloudCopyRestored) {
     earnGold();
     const std::string mode = "/eventModeProgressData/default/";
@@ -141,6 +203,24 @@ TEST_F(Saving, AGameTakenOverByAnotherDeviceIdlesUntilReconnected) {
     postAsThePlayer();
     Play("tap Game/Cloud/Idle/Reconnect\n wait 0.5\n expect-not Game/Cloud/Idle");
     EXPECT_EQ(gold(), 12);
+}
+
+TEST_F(Saving, ALostReplyToTheReconnectLeavesTheClientWorking) {
+    Wait(0.5);
+    Wire().Fake("player/save", {{"forceIdleScene", true}});
+    GameManager::Instance().saveToCloud(false);
+    Play("wait 0.2\n drop-reply player/save\n repeat 2 tap Game/Cloud/Idle/Reconnect\n wait 0.2");
+    EXPECT_FALSE(IsShown("Game/Cloud/Idle"));
+    ShopManager::Instance().GrantFreeGold(7);
+    GameManager::Instance().saveToCloud(false);
+    EXPECT_EQ(engine::ParseJson(Wire().LastField("player/save", "save")).at("gold"), 7);
+}
+
+TEST_F(Saving, WhenTheCloudCopyIsUnreadableTooTheSnapshotIsRestored) {
+    earnGold();
+    Wire().Fake("player/load", {{"forceLoad", {{"gold", nullptr}}}});
+    Play("patch-pref dfjaldfj /gold null\n restart\n wait-for Game/Installer/Notice\n wait 1");
+    Play("expect-pref dfjaldfj /gold 70\n tap Game/Installer/Notice/Yes");
 }
 
 class SavingOffline : public GameTest {};

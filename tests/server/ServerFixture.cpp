@@ -7,7 +7,7 @@
 namespace server::test {
 
 json Game::Record() const {
-    json record = {{"InstalledDate", started}, {"GoldGained", boughtGold}};
+    json record = {{"InstalledDate", started}, {"GoldGained", boughtGold}, {"goldGainedFromAllSources", earnedGold}};
     record["eventModeProgressData"]["default"] = {{"cityIndex", town}, {"lifetimeProfits", profits}};
     return record;
 }

@@ -24,6 +24,7 @@ struct Game {
     int town = 0;
     double profits = 0;
     int boughtGold = 0;
+    int earnedGold = 0;
 
     json Record() const;
     std::string Text() const { return Record().dump(); }

@@ -84,6 +84,23 @@ TEST_F(Sync, DisplacedDeviceGoesIdleAndReconnectsToTheFurtherGame) {
     EXPECT_EQ(bob.Save({.town = 1})["forceLoad"], Game{.town = 1}.Record());
 }
 
+TEST_F(Sync, ACopyLeftBehindDoesNotWinByIdling) {
+    const Game played{.profits = 90, .earnedGold = 30};
+    const Game idled{.profits = 500};
+    shareGame({.profits = 10});
+    bob.Save(played);
+
+    EXPECT_THAT(ann.Save(idled), Has("forceIdleScene"));
+    const json reconnected = ann.Save(idled);
+    EXPECT_EQ(reconnected.at("forceLoad"), idled.Record());
+    EXPECT_EQ(reconnected.at("latestSave"), played.Text());
+
+    ann.Post("player/login");
+    EXPECT_THAT(ann.Save(idled), Has("promptSync"));
+    EXPECT_EQ(cloudRecord(), played.Record());
+    EXPECT_THAT(ann.Save(played), IsPlain());
+}
+
 TEST_F(Sync, ErasingIsForGoodAndKeepsTheSettings) {
     const Game old{.town = 8, .profits = 1e30};
     shareGame(old);

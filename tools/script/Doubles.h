@@ -54,6 +54,8 @@ public:
         notifications.emplace_back(title, text);
     }
     void SetFullScreen(bool on) override { fullScreen = on; }
+    /// With no decoder to ask, any whole SVG file will do.
+    bool CanShowPicture(const std::string& bytes) const override { return bytes.find("</svg>") != std::string::npos; }
 
     std::vector<std::string> openedUrls;
     std::vector<std::pair<std::string, std::string>> notifications;

@@ -106,6 +106,8 @@ void Absences::OnLateUpdate() {
     if (isPaused || game.RegisterProfits) return;
     LocalSaves::Instance().isSaveFileUnlocked = true;
     game.RegisterProfits = true;
+    // The replies that waited through the pause have been handled too, and could save nothing.
+    game.saveCurrentState();
 }
 
 void Absences::OnQuit() {

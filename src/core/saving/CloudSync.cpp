@@ -174,7 +174,14 @@ void CloudSync::TryReconnect() {
                                                     false, true);
 }
 
+// The reply that would have unblocked the client may have been lost.
+void CloudSync::HideIdleOverlay() {
+    idleOverlay.SetActive(false);
+    NetworkRequests::Instance().NetMan.StopBlocking();
+}
+
 void CloudSync::onPromptSyncResponse(const Json& reply) {
+    HideIdleOverlay();
     if (!LocalSaves::Instance().IsShowingCheatPopUp()) WindowHandlerBase::HideAll();
     try {
         tempProgressData =
@@ -196,10 +203,11 @@ void CloudSync::onKeepCloud() {
     syncPanel.Hide();
     GameManagerSoundHandler::Instance().KeepCloudSave();
     RecordInstaller& installer = RecordInstaller::Instance();
-    installer.leaveEvent();
+    installer.abandonEvent();
     const bool installed = installer.replaceGame(*tempProgressData, false);
     installer.finishReplacing();
-    if (!installed) return;
+    // A copy from the future has been rolled back, and the player is reading why.
+    if (!installed || LocalSaves::Instance().IsCheat()) return;
 
     PopUpManager& popUps = PopUpManager::Instance();
     popUps.ShowPopUp([] { GameManager::Instance().closePopUp(); }, GetText("sync_keepcloud_desc"));

@@ -35,7 +35,6 @@ public:
     void onUpdateGame() { saveToCloud(false); }
     void ShowUpdateGameWindow();
     void ShowIdleOverlay() { idleOverlay.SetActive(true); }
-    void HideIdleOverlay() { idleOverlay.SetActive(false); }
 
     engine::Ticks nextTsToSave = 0;
     /// When the server last took a save.
@@ -52,6 +51,7 @@ private:
     void postRecord(bool force);
     void onSaved();
     void TryReconnect();
+    void HideIdleOverlay();
 
     void onPromptSyncResponse(const engine::Json& reply);
     void onKeepLocal();

@@ -69,19 +69,23 @@ void LocalSaves::TryToRecover() {
     if (!lockSaveForError) isRecovering = false;
     if (!isRecovering) return;
     // The server's copy, if it has one, is installed before the callback runs.
-    CloudSync::Instance().LoadFromCloud(Guard([this] {
-        if (std::exchange(isRecovering, false) && lockSaveForError) fallBackOnSnapshot();
-    }));
+    CloudSync::Instance().LoadFromCloud(Guard([this] { FinishRecovery(); }));
+}
+
+void LocalSaves::FinishRecovery() {
+    if (std::exchange(isRecovering, false) && lockSaveForError) fallBackOnSnapshot();
 }
 
 void LocalSaves::fallBackOnSnapshot() {
-    // With no copy left anywhere, the new game that is being played is the best there is.
+    RecordInstaller& installer = RecordInstaller::Instance();
+    installer.abandonEvent();
     if (!engine::Prefs().HasKey(LAST_RESET) || !tryToInstall(LAST_RESET)) {
-        RecordInstaller::Instance().installFreshRecord();
+        // With no copy left anywhere, a new game is the best there is.
         lockSaveForError = false;
+        installer.installFreshRecord();
         saveLastReset();
     }
-    RecordInstaller::Instance().finishReplacing();
+    installer.finishReplacing();
 }
 
 void LocalSaves::OnFocus(bool focused) {
@@ -104,10 +108,13 @@ void LocalSaves::revertToLastReset() {
     // The snapshot is of the main game, and would not fit an event's rows.
     RecordInstaller::Instance().leaveEvent();
     isCheat = false;
-    if (engine::Prefs().HasKey(LAST_RESET)) {
-        LoadFile(LAST_RESET);
-    } else {
+    engine::Preferences& prefs = engine::Prefs();
+    if (!prefs.HasKey(LAST_RESET)) {
         RecordInstaller::Instance().installFreshRecord();
+    } else if (!tryToInstall(LAST_RESET)) {
+        // A damaged snapshot must not cost the whole game.
+        prefs.SetString(LAST_RESET, prefs.GetString(LAST_SAVE));
+        LoadFile(LAST_RESET);
     }
     saveLastReset();
 }

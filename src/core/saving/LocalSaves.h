@@ -21,15 +21,17 @@ public:
     bool saveCurrentState() { return saveState(LAST_SAVE); }
     void saveLastReset() { saveState(LAST_RESET); }
     /// Whether what is being played may take the place of a stored copy, here or on the server.
-    bool CanSave() const { return isSaveFileUnlocked && !isCheat && !lockSaveForError; }
+    bool CanSave() const { return isSaveFileUnlocked && holds == 0 && !isCheat && !lockSaveForError; }
 
     /// Whether the clock stands behind that save. If so, the game has been rolled back.
     bool checkCheat(engine::Ticks lastTimestamp);
     bool IsCheat() const { return isCheat; }
     bool IsShowingCheatPopUp() const { return showCheatPopUp; }
 
-    /// While the saved game is lost, asks the server for its copy, and falls back on the snapshot.
+    /// While the saved game is lost, asks the server for its copy.
     void TryToRecover();
+    /// The server has answered. Unless its copy went in, the snapshot takes the lost game's place.
+    void FinishRecovery();
 
     /// False while a record is being installed, and from a pause until the frame after it.
     bool isSaveFileUnlocked = false;
@@ -40,6 +42,8 @@ protected:
     void OnFocus(bool focused) override;
 
 private:
+    friend class SavesHeld;
+
     bool saveState(const char* filename);
     void LoadFile(const char* filename);
     bool tryToInstall(const char* filename);
@@ -47,22 +51,20 @@ private:
     void revertToLastReset();
     void showClockPopUp();
 
+    int holds = 0;
     bool isCheat = false;
     bool showCheatPopUp = false;
     bool isRollingBack = false;
     bool isRecovering = false;
 };
 
-/// Holds saving back while a reset is half done, so that a crash leaves the game either before it or after it.
+/// Holds saving back while a change is half done, so that a crash leaves the game either before it or after it.
 class SavesHeld {
 public:
-    SavesHeld() : wasUnlocked(std::exchange(LocalSaves::Instance().isSaveFileUnlocked, false)) {}
+    SavesHeld() { ++LocalSaves::Instance().holds; }
     SavesHeld(const SavesHeld&) = delete;
     SavesHeld& operator=(const SavesHeld&) = delete;
-    ~SavesHeld() { LocalSaves::Instance().isSaveFileUnlocked = wasUnlocked; }
-
-private:
-    bool wasUnlocked;
+    ~SavesHeld() { --LocalSaves::Instance().holds; }
 };
 
 }  // namespace game

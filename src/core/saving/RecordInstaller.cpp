@@ -52,6 +52,11 @@ private:
     }
 };
 
+/// Which game a record belongs to, and the town that it has come to.
+std::pair<engine::Ticks, int> whereabouts(const ProgressDataHandler& record) {
+    return {record.InstalledDate, record.eventModeProgressData.at(DEFAULT_EVENT_MODE).cityIndex};
+}
+
 }  // namespace
 
 RecordInstaller::RecordInstaller() : notice(Add<PopUpHandler>("Notice")) {}
@@ -70,7 +75,8 @@ bool RecordInstaller::loadState(ProgressDataHandler newData, bool checkMachineCl
         // A rollback installs a record of its own.
         if (!checkMachineClock || !saves.checkCheat(game.progressData.lastSaveTs)) {
             needsSaving = install(checkMachineClock);
-            saves.lockSaveForError = false;
+            // A change of mode installs the live record anew, and must not unlock a stand-in.
+            saves.lockSaveForError = game.progressData.InstalledDate == standInGame;
         }
         AdsPanelHandler::Instance().RefreshActiveState();
         PioneersManager::Instance().ForceCheck();
@@ -133,6 +139,11 @@ void RecordInstaller::installFreshRecord() {
     fresh.lastSaveTs = engine::Now();
     fresh.MusicVolume = AudioController::Instance().MusicVolume();
     fresh.SfxVolume = AudioController::Instance().SfxVolume();
+    if (LocalSaves::Instance().lockSaveForError) {
+        standInGame = fresh.InstalledDate;
+        // A newcomer's questions would bury the notice of what has happened.
+        fresh.clickedTermsPopUp = fresh.muteAsked = fresh.hidTutorial = true;
+    }
 
     GameManager::Instance().progressData = std::move(fresh);
     {
@@ -148,10 +159,20 @@ void RecordInstaller::leaveEvent() {
     // WIRE(EventModeSwitch): ChangeEventMode(DEFAULT_EVENT_MODE)
 }
 
+void RecordInstaller::abandonEvent() {
+    if (GameManager::Instance().IsDefaultMode()) return;
+    LocalSaves::Instance().saveCurrentState();
+    const SavesHeld held;
+    leaveEvent();
+}
+
 bool RecordInstaller::replaceGame(ProgressDataHandler newData, bool checkMachineClock) {
     GameManager& game = GameManager::Instance();
     try {
+        const auto before = whereabouts(game.progressData);
         loadState(std::move(newData), checkMachineClock);
+        // A rollback must never lead into the game that was given up, or a town that was left.
+        if (whereabouts(game.progressData) != before) LocalSaves::Instance().saveLastReset();
         return true;
     } catch (const std::exception& error) {
         engine::LogError("Something went wrong: {} {}", game.currentEventMode, error.what());
@@ -166,7 +187,7 @@ bool RecordInstaller::replaceGame(ProgressDataHandler newData, bool checkMachine
 }
 
 void RecordInstaller::handleForceLoad(ProgressDataHandler newProgressData, bool forceDefault) {
-    if (forceDefault) leaveEvent();
+    if (forceDefault) abandonEvent();
     replaceGame(std::move(newProgressData), !GameManager::Instance().IsDefaultMode());
     GameManagerSoundHandler::Instance().ClosedPopUps();
     finishReplacing();

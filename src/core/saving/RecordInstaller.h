@@ -31,6 +31,8 @@ public:
     void installFreshRecord();
     /// Changes to the main game, unless that is being played.
     void leaveEvent();
+    /// The same for a game that is about to be replaced, which the server must hear no more of.
+    void abandonEvent();
 
     /// Locks saving and tells the player why.
     void registerError(const std::string& message);
@@ -42,6 +44,8 @@ private:
     void afterInstalling();
 
     PopUpHandler& notice;
+    /// When the new game was started that stands in for one that failed to load. It is never saved.
+    std::optional<engine::Ticks> standInGame;
 };
 
 }  // namespace game

@@ -47,6 +47,10 @@ QImage silhouetteOf(const QImage& picture) {
 
 }  // namespace
 
+QImage Pictures::Draw(const QByteArray& bytes, QSize box) {
+    return bytes.left(1024).contains("<svg") ? drawSvg(bytes, box) : drawBitmap(bytes, box);
+}
+
 QUrl Pictures::UrlOf(const engine::Sprite& sprite) {
     if (!sprite) return {};
     QString id = QString::fromStdString(sprite.name);
@@ -60,9 +64,7 @@ QUrl Pictures::UrlOf(const engine::Sprite& sprite) {
 
 QImage Pictures::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     if (id.endsWith(SILHOUETTE)) return silhouetteOf(requestImage(id.chopped(SILHOUETTE.size()), size, requestedSize));
-    const QByteArray bytes = bytesOf(id);
-    const bool isSvg = bytes.left(1024).contains("<svg");
-    const QImage image = isSvg ? drawSvg(bytes, requestedSize) : drawBitmap(bytes, requestedSize);
+    const QImage image = Draw(bytesOf(id), requestedSize);
     *size = image.size();
     return image;
 }

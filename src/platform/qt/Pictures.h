@@ -16,6 +16,9 @@ public:
 
     explicit Pictures(const engine::Files& resources) : QQuickImageProvider(Image), resources(resources) {}
 
+    /// A file's picture, fitted to the box. Null when it does not decode.
+    static QImage Draw(const QByteArray& bytes, QSize box);
+
     QUrl UrlOf(const engine::Sprite& sprite);
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 

@@ -1,6 +1,7 @@
 #include "platform/qt/QtShell.h"
 
 #include "engine/Log.h"
+#include "platform/qt/Pictures.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -25,6 +26,10 @@ void QtShell::ShowNotification(const std::string& title, const std::string& text
 
 void QtShell::SetFullScreen(bool fullScreen) {
     window.setWindowStates(fullScreen ? Qt::WindowFullScreen : Qt::WindowNoState);
+}
+
+bool QtShell::CanShowPicture(const std::string& bytes) const {
+    return !Pictures::Draw(QByteArray::fromStdString(bytes), {1, 1}).isNull();
 }
 
 }  // namespace platform

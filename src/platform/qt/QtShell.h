@@ -13,6 +13,7 @@ public:
     void OpenUrl(const std::string& url) override;
     void ShowNotification(const std::string& title, const std::string& text) override;
     void SetFullScreen(bool fullScreen) override;
+    bool CanShowPicture(const std::string& bytes) const override;
 
 private:
     QWindow& window;

@@ -60,7 +60,7 @@ void Sync::offer(Call& call, const Record& record) {
     if (posted.game == cloud->progress.game && isPlayedElsewhere(call)) {
         store.players.SetState(call.Device(), DeviceState::Idle);
         call.StopWith("forceIdleScene");
-    } else if (!cloud->ConflictsWith(posted, call.Device())) {
+    } else if (!cloud->ConflictsWith(posted, call.Device()) && !missesPlayElsewhere(call, *cloud, record)) {
         keep(call, record);
     } else if (!wasJustErased(call, posted)) {
         askPlayer(call);
@@ -68,10 +68,21 @@ void Sync::offer(Call& call, const Record& record) {
 }
 
 void Sync::reconnect(Call& call, const Record& record) {
-    // An idle game sends nothing more until it is given a record, so it cannot be asked which it wants.
     const std::optional<CloudSave> cloud = store.saves.Find(call.player);
-    if (!cloud || !cloud->ConflictsWith(record.MainProgress(), call.Device())) keep(call, record);
-    Load(call);
+    if (cloud && cloud->ConflictsWith(record.MainProgress(), call.Device())) return Load(call);
+    if (!cloud || !missesPlayElsewhere(call, *cloud, record)) {
+        keep(call, record);
+        return Load(call);
+    }
+    // Each has something that the other lacks. An idle game wakes on being given a record: its own will do.
+    store.players.PutInPlay(call.player, call.Device());
+    askPlayer(call);
+    call.reply.Embed("forceLoad", record.Text());
+}
+
+// Profits do not tell: a copy that was left behind goes on earning, and soon looks the further one.
+bool Sync::missesPlayElsewhere(const Call& call, const CloudSave& cloud, const Record& record) {
+    return cloud.writer != call.Device() && store.saves.RecordOf(call.player).value().HasDoneMoreThan(record);
 }
 
 void Sync::keep(Call& call, const Record& record) {

@@ -27,6 +27,7 @@ private:
     void reconnect(Call& call, const Record& record);
     void keep(Call& call, const Record& record);
     void askPlayer(Call& call);
+    bool missesPlayElsewhere(const Call& call, const CloudSave& cloud, const Record& record);
     bool wasJustErased(const Call& call, const Progress& posted);
     bool isPlayedElsewhere(const Call& call);
 

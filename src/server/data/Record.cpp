@@ -61,7 +61,8 @@ std::optional<Record> Record::Parse(std::string text) {
 }
 
 Record Record::Erased(const std::optional<Record>& old, wire::Ticks now) {
-    Json json = {{"InstalledDate", now}, {"lastSaveTs", now}};
+    // It has no time of saving, which a device with a slow clock would take for a clock turned back.
+    Json json = {{"InstalledDate", now}};
     json[MODES][MAIN_MODE] = Json::object();
     for (const char* name : KEPT_WHEN_ERASED) {
         if (old && old->json.contains(name) && isFlat(old->json[name])) json[name] = old->json[name];
@@ -75,6 +76,15 @@ Progress Record::MainProgress() const {
             .town = count(member(main, "cityIndex")),
             .profits = amount(member(main, "lifetimeProfits")),
             .boughtGold = count(member(json, "GoldGained"))};
+}
+
+bool Record::HasDoneMoreThan(const Record& other) const {
+    const auto tallies = [](const Record& record) {
+        return std::array{count(member(record.mode(MAIN_MODE), "resets")), record.CardCount(),
+                          count(member(record.json, "goldGainedFromAllSources")),
+                          count(member(record.json, "GoldSpent"))};
+    };
+    return !std::ranges::equal(tallies(*this), tallies(other), std::less_equal());
 }
 
 std::optional<EventProgress> Record::ProgressIn(const std::string& eventCode, const std::string& runId) const {

@@ -34,6 +34,8 @@ public:
 
     const std::string& Text() const { return text; }
     Progress MainProgress() const;
+    /// In any of the things that only playing adds to: resets, cards, gold earned and gold spent.
+    bool HasDoneMoreThan(const Record& other) const;
     /// Gives nothing unless the record has taken part in that run.
     std::optional<EventProgress> ProgressIn(const std::string& eventCode, const std::string& runId) const;
 

@@ -1,5 +1,6 @@
 #include "services/analytics/AnalyticsController.h"
 
+#include "core/GameProgressStatics.h"
 #include "engine/Maths.h"
 #include "engine/io/Preferences.h"
 #include "services/analytics/AnalyticsSdkAdapter.h"
@@ -18,7 +19,6 @@ constexpr const char* PLAYING_TIME_KEY = "playingTimeAnalytics";
 constexpr int INTERVAL_MIN = 2;
 constexpr int LADDER_LENGTH = 101;
 constexpr int TOWNS_PER_STEP = 6;
-constexpr int TOWNS_PER_AREA = 60;
 
 /// 10, 20 and on, in ever wider steps.
 constexpr auto TARGETS_LOG = [] {
@@ -77,7 +77,7 @@ void AnalyticsController::LifetimeCash(double cash, int area) const {
 }
 
 void AnalyticsController::Cities(int city) const {
-    const int area = city / TOWNS_PER_AREA + 1;
+    const int area = GameProgressStatics::GetAreaIndex(city) + 1;
     climb("citiesAnalytics", std::min(city / TOWNS_PER_STEP, LADDER_LENGTH), [area](int step) {
         return fmt::format("3-A{0:02}C{1:02} important city {1} at area {0}", area, step % 10 + 1);
     });

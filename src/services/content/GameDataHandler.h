@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameProgressStatics.h"
 #include "engine/Event.h"
 #include "engine/Instances.h"
 #include "engine/JsonFwd.h"
@@ -49,7 +50,7 @@ struct NewsContent {
 /// built-in set. Whatever takes the server's JSON throws on a malformed one, and then changes nothing.
 class GameDataHandler : public engine::Service<GameDataHandler> {
 public:
-    static constexpr int CITIES_PER_MAP = 15;
+    static constexpr int CITIES_PER_MAP = GameProgressStatics::CITIES_PER_MAP;
     using Page = std::array<CityInfo, CITIES_PER_MAP>;
 
     GameDataHandler();

@@ -1,8 +1,8 @@
 #include "services/content/ImageDownloader.h"
 
 #include "engine/Log.h"
-#include "engine/Strings.h"
 #include "engine/io/Files.h"
+#include "engine/io/Shell.h"
 
 #include <fmt/format.h>
 
@@ -10,14 +10,6 @@ namespace game {
 namespace {
 
 using namespace std::string_view_literals;
-
-/// Goes by how a file begins and ends, which tells an error page or a cut-off download from a picture.
-bool isWholePicture(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return bytes.ends_with("IEND\xae\x42\x60\x82");
-    if (bytes.starts_with("\xff\xd8\xff")) return engine::Contains(bytes, "\xff\xd9");
-    const std::string_view text = engine::Trim(bytes);
-    return text.starts_with('<') && engine::Contains(text, "<svg") && text.ends_with("</svg>");
-}
 
 std::string_view pathOfAddress(std::string_view address) {
     address = address.substr(0, address.find_first_of("?#"));
@@ -38,15 +30,17 @@ std::optional<std::string> cacheNameOf(const std::string& partialUrl) {
 
 std::shared_ptr<engine::HttpTransfer> loadCached(const std::string& cacheName) {
     std::optional<std::string> bytes = engine::DataFolder().Read(cacheName);
-    if (!bytes || !isWholePicture(*bytes)) return nullptr;
+    if (!bytes || !engine::Desktop().CanShowPicture(*bytes)) return nullptr;
     auto load = std::make_shared<engine::HttpTransfer>();
     load->body = std::move(*bytes);
     load->done = true;
     return load;
 }
 
-std::string problemWith(const engine::HttpTransfer& load) {
-    return !load.error.empty() || isWholePicture(load.body) ? load.error : "It is not a picture";
+engine::Routine failUnlessPicture(std::shared_ptr<engine::HttpTransfer> download) {
+    co_await engine::Until([&download] { return download->done; });
+    if (!download->error.empty() || engine::Desktop().CanShowPicture(download->body)) co_return;
+    download->error = "It is not a picture";
 }
 
 std::string showRoutineOf(const engine::Image& image) {
@@ -75,13 +69,17 @@ void ImageDownloader::LoadFromWeb(const std::string& partialUrl, engine::Image& 
     showWhenLoaded(startDownload(partialUrl), partialUrl, image, std::move(onComplete));
 }
 
-ImageDownloader::Transfer ImageDownloader::startDownload(const std::string& partialUrl) const {
+ImageDownloader::Transfer ImageDownloader::startDownload(const std::string& partialUrl) {
     const std::string url = serverUrl + partialUrl;
     if (!IsWebAddress(url)) {
         engine::LogWarning("Image {} was refused: it is not a web address", url);
         return nullptr;
     }
-    return engine::Network().IsReachable() ? engine::Network().Send({.url = url}) : nullptr;
+    if (!engine::Network().IsReachable()) return nullptr;
+    const Transfer download = engine::Network().Send({.url = url});
+    // Started first, so that it has spoken before the picture is shown or saved.
+    StartRoutine(failUnlessPicture(download));
+    return download;
 }
 
 void ImageDownloader::showWhenLoaded(Transfer load, const std::string& partialUrl, engine::Image& image,
@@ -93,8 +91,8 @@ void ImageDownloader::showWhenLoaded(Transfer load, const std::string& partialUr
 engine::Routine ImageDownloader::show(Transfer load, std::string partialUrl, engine::Handle<engine::Image> image,
                                       engine::Action onComplete) {
     co_await engine::Until([&load] { return load->done; });
-    if (const std::string problem = problemWith(*load); !problem.empty()) {
-        engine::LogWarning("Image {}{} did not download {}", serverUrl, partialUrl, problem);
+    if (!load->error.empty()) {
+        engine::LogWarning("Image {}{} did not download {}", serverUrl, partialUrl, load->error);
     } else if (image) {
         image->SetSprite({partialUrl, std::make_shared<const std::string>(load->body)});
         if (onComplete) onComplete();
@@ -103,7 +101,7 @@ engine::Routine ImageDownloader::show(Transfer load, std::string partialUrl, eng
 
 engine::Routine ImageDownloader::save(Transfer download, std::string cacheName, engine::Action onComplete) {
     co_await engine::Until([&download] { return download->done; });
-    const bool saved = problemWith(*download).empty() && engine::DataFolder().Write(cacheName, download->body);
+    const bool saved = download->error.empty() && engine::DataFolder().Write(cacheName, download->body);
     if (saved && onComplete) onComplete();
 }
 

@@ -25,7 +25,7 @@ private:
     using Transfer = std::shared_ptr<engine::HttpTransfer>;
 
     /// Null when offline, or when the address is not one of the web.
-    Transfer startDownload(const std::string& partialUrl) const;
+    Transfer startDownload(const std::string& partialUrl);
     void showWhenLoaded(Transfer load, const std::string& partialUrl, engine::Image& image, engine::Action onComplete);
     engine::Routine show(Transfer load, std::string partialUrl, engine::Handle<engine::Image> image,
                          engine::Action onComplete);

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/saving/CloudSync.h"
+#include "core/saving/LocalSaves.h"
 #include "core/saving/RecordInstaller.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -43,6 +44,7 @@ bool installRecord(const engine::Json& record) {
         return true;
     } catch (const std::exception& error) {
         engine::LogError("{}", error.what());
+        LocalSaves::Instance().FinishRecovery();
         return false;
     }
 }

@@ -22,6 +22,7 @@ public:
     void SendNextPostRequest();
     /// Another device has taken the game over, and only the save that takes it back gets through.
     bool IsBlocking() const { return blockingRequests; }
+    void StopBlocking() { blockingRequests = false; }
 
     /// The server wants a newer game. Raised once.
     engine::Event<> UpdateGameEvent;

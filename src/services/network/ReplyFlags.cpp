@@ -200,7 +200,11 @@ void applyToGame(const Json& reply) {
     if (reply.contains("alerts")) applyAlerts(reply.at("alerts"));
     // WIRE(RanksManager): if (reply.contains("weeklyEndTs")) UpdateWeeklyEndTimestamp(AsDateTime(that member))
     if (reply.contains("dailyReward")) applyDailyReward(reply.at("dailyReward"));
-    if (reply.contains("grantGold")) ShopManager::Instance().GrantFreeGold(AsInt(reply.at("grantGold")));
+    if (reply.contains("grantGold")) {
+        ShopManager::Instance().GrantFreeGold(AsInt(reply.at("grantGold")));
+        // A gift is sent only once.
+        GameManager::Instance().saveCurrentState();
+    }
     if (reply.contains("subscriptionExpirationTS")) {
         record().noAdSubscriptionExpirationTS = AsDateTime(reply.at("subscriptionExpirationTS"));
     }

@@ -15,7 +15,7 @@ public:
     static constexpr int DAILY_REWARD_ID = 1;
     static constexpr int ADVERT_BONUS_ID = 2;
     static constexpr int FREE_PACK_ID = 3;
-    /// After 2, 10 and 30 hours away.
+    /// After 2, 10 and 30 days away.
     static constexpr int COME_BACK_IDS[] = {10, 11, 12};
     static constexpr int WEEKLY_END_ID = 20;
 
