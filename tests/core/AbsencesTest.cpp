@@ -43,7 +43,8 @@ TEST_F(TimeAway, TheDancerStepsDownAsHerTimeRunsOut) {
 }
 
 TEST_F(TimeAway, AnAdvertDoublesTheProfitOnce) {
-    EXPECT_NEAR(earnedBy([this] { Play("tap Game/Absences/Newspaper/Info/Watch\n skip 4.1\n skip 1.1"); }) / hourly, 1, 0.05);
+    EXPECT_NEAR(earnedBy([this] { Play("tap Game/Absences/Newspaper/Info/Watch\n skip 4.1\n skip 1.1"); }) / hourly, 1,
+                0.05);
     Play("expect-not Game/Absences/Newspaper/Info/Watch\n expect-not Game/Absences/Newspaper/Info/Gold");
 }
 

@@ -1,3 +1,4 @@
+#include "platform/qt/Pictures.h"
 #include "runner/QtWindow.h"
 #include "script/Playground.h"
 #include "ui/popups/PopUpManager.h"
@@ -106,6 +107,13 @@ TEST_F(Views, AWidgetWithNoViewAndAViewWithNoWidgetAreCaught) {
     EXPECT_THAT([&] { window.CheckViews(); },
                 ThrowsMessage<script::Failure>(
                     testing::AllOf(HasSubstr("Sampler/Stray has no view"), HasSubstr("no widget named Help"))));
+}
+
+TEST_F(Views, ADownloadThatOnlyLooksLikeAPictureDoesNotDecode) {
+    const auto decodes = [](const QByteArray& bytes) { return !platform::Pictures::Draw(bytes, {1, 1}).isNull(); };
+    EXPECT_TRUE(decodes(R"(<svg viewBox="0 0 300 20"><rect width="9" height="9"/></svg>)"));
+    EXPECT_FALSE(decodes(R"(<svg viewBox="0 0 300 20"><rect width=</svg>)"));
+    EXPECT_FALSE(decodes("\x89PNG\r\n\x1a\n lost on the way IEND\xae\x42\x60\x82"));
 }
 
 }  // namespace
