@@ -10,6 +10,8 @@ Item {
     property alias pictureHeight: illustration.height
     property alias panelWidth: panel.width
     property alias yesIcon: yes.icon
+    property alias yesTone: yes.tone
+    property color noTone: Theme.alert
     // Shows "No" as the cross in the corner, which leaves "Yes" alone in the middle.
     property bool noIsCross: false
     // For sizing what is put inside.
@@ -49,7 +51,7 @@ Item {
                     Repeater {
                         model: frame.noIsCross ? 0 : 1
 
-                        ActionButton { name: "No"; optional: true; tone: Theme.alert; width: (column.width - Theme.margin) / 2 }
+                        ActionButton { name: "No"; optional: true; tone: frame.noTone; width: (column.width - Theme.margin) / 2 }
                     }
                     ActionButton { id: yes; name: "Yes"; optional: true; width: (column.width - Theme.margin) / 2 }
                 }

@@ -1,4 +1,5 @@
 import QtQuick
 import kit
 
-PopUpFrame { picture: "characters/piano-playing"; pictureHeight: 160 }
+// Its "Yes" turns the sound off.
+PopUpFrame { picture: "characters/piano-playing"; pictureHeight: 160; noTone: Theme.go; yesTone: Theme.wood }

@@ -1,6 +1,7 @@
 #include "services/network/Requests.h"
 
 #include "core/GameManager.h"
+#include "core/saving/LocalSaves.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/io/Preferences.h"
@@ -19,6 +20,12 @@ namespace {
 std::string eventMode() {
     const GameManager* game = GameManager::TryInstance();
     return game ? game->currentEventMode : DEFAULT_EVENT_MODE;
+}
+
+/// The game that stands in for a lost one has no score, and could not keep the gifts that answer one.
+bool isStandInGame() {
+    const LocalSaves* saves = LocalSaves::TryInstance();
+    return saves && saves->lockSaveForError;
 }
 
 void addIdentities(wire::Fields& data) {
@@ -193,10 +200,12 @@ void PlayerRequests::EventGoWest(ReplyCallback callback) const {
 }
 
 void ScoreRequests::SubmitScore(ReplyCallback callback, double score) const {
+    if (isStandInGame()) return;
     post("score/submit", std::move(callback), {{"score", fmt::to_string(score)}});
 }
 
 void ScoreRequests::EventSubmit(ReplyCallback callback, double lifetimeprofits, int milestone) const {
+    if (isStandInGame()) return;
     post("score/event-submit", std::move(callback),
          {{"profits", fmt::to_string(lifetimeprofits)}, {"milestones", std::to_string(milestone)}});
 }
