@@ -7,22 +7,23 @@ ALL = BUSINESSES  # Stands in for a business id on the cards that count for ever
 TRIPLE_SLOTS = 10
 QUALITIES = ("leader", "iron", "steel", "bronze", "silver", "gold", "diamond", "titanium")
 
-# A card multiplies profit by 1 + base * copies ** power. These are (base, power) by quality.
+# A card multiplies profit by 1 + base * copies ** power. These are (base, power) by quality. The
+# cards multiply each other and last the whole game, so a larger power soon makes the west a stroll.
 BOOSTS = (
-    (0.1, 0.8),
-    (0.1, 0.8),
-    (0.15, 0.8),
-    (0.2, 0.8),
-    (0.35, 0.85),
-    (0.5, 0.85),
-    (0.8, 0.9),
-    (1, 0.9),
+    (0.1, 0.5),
+    (0.1, 0.5),
+    (0.15, 0.5),
+    (0.2, 0.5),
+    (0.35, 0.55),
+    (0.5, 0.55),
+    (0.8, 0.6),
+    (1, 0.6),
 )
 ALL_SHARE = 0.25
 
 # A triple card's own boost, its second boost and its discount. The discount divides costs by
 # base * copies ** power, with no 1 added, so its base has to be above 1.
-TRIPLE_NUMBERS = (("Ex", 0.75, 0.9), ("Ey", 0.4, 0.9), ("Ez", 1.1, 0.15))
+TRIPLE_NUMBERS = (("Ex", 0.75, 0.6), ("Ey", 0.4, 0.6), ("Ez", 1.1, 0.15))
 
 
 def single_cards():

@@ -33,7 +33,11 @@ def target_multiplier(town):
     """The product over an area has to stay below 1e78."""
     if town < len(FIRST_PAGE_MULTIPLIERS):
         return FIRST_PAGE_MULTIPLIERS[town]
-    return STRETCH_MULTIPLIERS[town % TOWNS_PER_STRETCH]
+    area, place = divmod(town, TOWNS_PER_AREA)
+    # With nobody to help, an area's first town is as much work as the game's.
+    if place == 0:
+        return FIRST_PAGE_MULTIPLIERS[0]
+    return STRETCH_MULTIPLIERS[town % TOWNS_PER_STRETCH] + area // 3
 
 
 def positions(page):

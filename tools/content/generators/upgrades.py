@@ -1,8 +1,9 @@
 """The lists of cash upgrades and pioneer upgrades, for any mode.
 
-A list is a run of rounds. Over one round the price rises by `step` three times and so every row's
-profit is tripled three times: once by an upgrade of its own and twice by one for all. That adds
-ln 3 / ln step to the economy's growth, or 7/16 of it when the price is in pioneers.
+A list is a run of rounds. Over one round the price rises by `step` three times, and every row's
+profit is multiplied three times: once by an upgrade of its own and twice by one for all. With v the
+product of the three, that adds ln v / (3 ln step) to the economy's growth, or 7/16 of it when the
+price is in pioneers. docs/balance.md says how the steps were chosen.
 
 A save remembers an upgrade by its place in its list, so a released list may only grow at its end.
 """
@@ -10,6 +11,7 @@ A save remembers an upgrade by its place in its list, so a released list may onl
 import math
 from collections import Counter
 from dataclasses import dataclass
+from itertools import chain, repeat
 
 ALL_ROWS = 20000
 PROFIT = 3
@@ -35,10 +37,38 @@ class Ladder:
     kinds: dict
     # Where in a round the upgrades for all rows stand, from 0 to 1.
     for_all: tuple
+    profit_for_all: int = PROFIT
+    # The first rounds may have steps of their own.
+    early_steps: tuple = ()
+
+    def rounds(self):
+        """Yields log10 of each round's first price, and how far that rises in the round."""
+        digits = math.log10(self.first)
+        for step in chain(self.early_steps, repeat(self.step)):
+            if digits > math.log10(self.last):
+                return
+            yield digits, 3 * math.log10(step)
+            digits += 3 * math.log10(step)
 
 
-CASH = Ladder(1e4, 700, 1e300, {"profit": 0, "time": 1, "levels": 2, "pioneers": 3}, (0.33, 0.67))
-PIONEERS = Ladder(100, 1000, 1e131, {"profit": 0, "levels": 1, "pioneers": 2}, (-0.01, 0.47))
+CASH = Ladder(
+    first=1e4,
+    step=380,
+    last=1e300,
+    kinds={"profit": 0, "time": 1, "levels": 2, "pioneers": 3},
+    for_all=(0.33, 0.67),
+    profit_for_all=2,
+    # Wide while pioneers, level bonuses and outlaws set in, which would otherwise make the towns a blur.
+    early_steps=(700, 1e6, 3e3, 2e3, 3e3, 2e3, 1e3),
+)
+PIONEERS = Ladder(
+    first=100,
+    step=1000,
+    last=1e131,
+    kinds={"profit": 0, "levels": 1, "pioneers": 2},
+    for_all=(-0.01, 0.47),
+    profit_for_all=2,
+)
 
 
 def round_of(number, rows, area, ladder):
@@ -48,7 +78,7 @@ def round_of(number, rows, area, ladder):
     for place in range(rows):
         yield place / rows, "profit", (turn + place * stride) % rows, PROFIT
     for place in ladder.for_all:
-        yield place, "profit", ALL_ROWS, PROFIT
+        yield place, "profit", ALL_ROWS, ladder.profit_for_all
     if number % 4 == 3:
         yield 0.15, "levels", ALL_ROWS, 5
     else:
@@ -61,10 +91,9 @@ def round_of(number, rows, area, ladder):
 
 def area_lines(area, businesses, names, ladder):
     used = Counter()
-    span = 3 * math.log10(ladder.step)
-    for number in range(math.ceil(math.log10(ladder.last / ladder.first) / span)):
+    for number, (start, span) in enumerate(ladder.rounds()):
         for place, kind, slot, value in sorted(round_of(number, len(businesses), area, ladder)):
-            digits = math.log10(ladder.first) + (number + place) * span
+            digits = start + place * span
             if digits > math.log10(ladder.last):
                 return
             if kind == "pioneers":
