@@ -14,11 +14,14 @@ Item {
     property color noTone: Theme.alert
     // Shows "No" as the cross in the corner, which leaves "Yes" alone in the middle.
     property bool noIsCross: false
+    // A picture that fills the screen, to hide the windows that wait their turn behind this one.
+    property alias backdrop: scenery.art
     // For sizing what is put inside.
     readonly property alias innerWidth: column.width
 
     data: [
         Fade {},
+        Art { id: scenery; visible: art !== ""; anchors.fill: parent; fillMode: Image.PreserveAspectCrop },
         Group {
             id: panel
             name: "Panel"

@@ -2,4 +2,10 @@ import QtQuick
 import kit
 
 // Its "Yes" turns the sound off.
-PopUpFrame { picture: "characters/piano-playing"; pictureHeight: 160; noTone: Theme.go; yesTone: Theme.wood }
+PopUpFrame {
+    backdrop: "backgrounds/era-0"
+    picture: "characters/piano-playing"
+    pictureHeight: 160
+    noTone: Theme.go
+    yesTone: Theme.wood
+}

@@ -203,6 +203,16 @@ TEST_F(Saving, AGameTakenOverByAnotherDeviceIdlesUntilReconnected) {
     postAsThePlayer();
     Play("tap Game/Cloud/Idle/Reconnect\n wait 0.5\n expect-not Game/Cloud/Idle");
     EXPECT_EQ(gold(), 12);
+
+    // This time the laptop's copy has only earned more, and this one has found gold.
+    ShopManager::Instance().GrantFreeGold(30);
+    postAsThePlayer();
+    UseDevice("laptop");
+    Wait(0);
+    MoneyHandler::Instance().AddCash(100);
+    postAsThePlayer();
+    Play("tap Game/Cloud/Idle/Reconnect\n wait 0.5\n tap Game/Cloud/Sync/Cloud/Keep");
+    EXPECT_EQ(gold(), 42);
 }
 
 TEST_F(Saving, ALostReplyToTheReconnectLeavesTheClientWorking) {
