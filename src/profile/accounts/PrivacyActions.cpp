@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "core/saving/CloudSync.h"
-#include "core/saving/LocalSaves.h"
 #include "core/saving/RecordInstaller.h"
 #include "economy/pioneers/PioneersManager.h"
 #include "economy/upgrades/UpgradeTabs.h"
@@ -11,7 +10,6 @@
 #include "engine/Log.h"
 #include "engine/Strings.h"
 #include "engine/io/Files.h"
-#include "engine/io/Preferences.h"
 #include "engine/io/Shell.h"
 #include "profile/Messages.h"
 #include "services/network/NetworkRequests.h"
@@ -38,7 +36,7 @@ std::optional<ProgressDataHandler> readRecord(const Json& member) {
 /// False when it would not load, of which the player has then been told.
 bool startOverWith(ProgressDataHandler fresh) {
     RecordInstaller& installer = RecordInstaller::Instance();
-    installer.leaveEvent();
+    installer.abandonEvent();
     const bool loaded = installer.replaceGame(std::move(fresh), false);
 
     UpgradesManager& upgrades = UpgradesManager::Instance();
@@ -48,10 +46,6 @@ bool startOverWith(ProgressDataHandler fresh) {
     upgrades.GetInvestorsUpgradesManager().ResetUI();
     GameManagerSoundHandler::Instance().ClosedPopUps();
     installer.finishReplacing();
-
-    // Or a clock that is turned back would bring the old game back.
-    engine::Prefs().DeleteKey(LocalSaves::LAST_RESET);
-    LocalSaves::Instance().saveLastReset();
     return loaded;
 }
 
