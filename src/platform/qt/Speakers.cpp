@@ -10,7 +10,9 @@ namespace platform {
 namespace {
 
 constexpr int FRAME_BYTES = 2 * sizeof(std::int16_t);
-constexpr int BUFFERED_FRAMES = SAMPLE_RATE / 12;
+/// A short buffer lets a tap be heard at once. A machine too busy to keep it full gets the long one.
+constexpr int SHORT_BUFFER_MILLISECONDS = 100;
+constexpr int LONG_BUFFER_MILLISECONDS = 280;
 constexpr int FEED_MILLISECONDS = 20;
 constexpr int IDLE_MILLISECONDS = 100;
 /// How long to wait before looking for a device again.
@@ -29,6 +31,10 @@ private:
     void tick() {
         const qint64 elapsed = sinceTick.restart();
         if (device && sink->state() == QAudio::StoppedState) device = nullptr;
+        if (device && needsLongBuffer(elapsed)) {
+            bufferMilliseconds = LONG_BUFFER_MILLISECONDS;
+            open();
+        }
         if (!device && mixer.IsAudible() && (!sinceOpening.isValid() || sinceOpening.hasExpired(RETRY_MILLISECONDS)))
             open();
 
@@ -40,7 +46,16 @@ private:
         timer.setInterval(device ? FEED_MILLISECONDS : IDLE_MILLISECONDS);
     }
 
+    /// The device holds part of the buffer itself. Against a longer stall, such as a suspend, no buffer would help.
+    bool needsLongBuffer(qint64 stall) const {
+        return bufferMilliseconds < LONG_BUFFER_MILLISECONDS && stall > bufferMilliseconds * 3 / 4 &&
+               stall < LONG_BUFFER_MILLISECONDS;
+    }
+
+    qsizetype bufferFrames() const { return bufferMilliseconds * SAMPLE_RATE / 1000; }
+
     void open() {
+        device = nullptr;
         sinceOpening.start();
         const QAudioDevice output = QMediaDevices::defaultAudioOutput();
         if (output.isNull()) return;
@@ -50,12 +65,13 @@ private:
         format.setChannelCount(2);
         format.setSampleFormat(QAudioFormat::Int16);
         sink = std::make_unique<QAudioSink>(output, format);
-        sink->setBufferSize(BUFFERED_FRAMES * FRAME_BYTES);
+        sink->setBufferSize(bufferFrames() * FRAME_BYTES);
         device = sink->start();
+        sinceTick.start();
     }
 
     void feed() {
-        const qsizetype frames = std::min<qsizetype>(sink->bytesFree() / FRAME_BYTES, BUFFERED_FRAMES);
+        const qsizetype frames = std::min<qsizetype>(sink->bytesFree() / FRAME_BYTES, bufferFrames());
         if (frames <= 0) return;
         samples.resize(frames * 2);
         mixer.Render(samples);
@@ -66,6 +82,7 @@ private:
     std::unique_ptr<QAudioSink> sink;
     /// The sink's own, while it is working.
     QIODevice* device = nullptr;
+    int bufferMilliseconds = SHORT_BUFFER_MILLISECONDS;
     std::vector<std::int16_t> samples;
     QTimer timer;
     QElapsedTimer sinceTick;
