@@ -60,6 +60,17 @@ TEST_F(PopUps, OnlyTheTopOneWithATitleAnswersKeys) {
     EXPECT_FALSE(IsShown("PopUps/PopUp"));
 }
 
+TEST_F(PopUps, ReturnDoesNotAnswerAgainWhileTheGameIsBusy) {
+    auto& busy = popUps->Add<LoadingOverlay>("Busy");
+    popUps->ShowPopUp(note("yes "), "Buy?", "It costs gold.");
+    busy.StartLoading();
+    PressKey(Key::Return);
+    EXPECT_EQ(calls, "");
+    busy.StopLoading(true);
+    PressKey(Key::Return);
+    EXPECT_EQ(calls, "yes ");
+}
+
 TEST_F(PopUps, ANewMessageStartsFromScratch) {
     popUps->ShowPopUp(note("old "), "First");
     popUps->MakeOkBox();

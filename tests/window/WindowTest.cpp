@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QtTest/qtesttouch.h>
 #include <QGuiApplication>
 
 namespace game {
@@ -78,6 +79,42 @@ TEST_F(Views, RealInputReachesEveryKindOfControlAtAnySize) {
     EXPECT_TRUE(sampler->IsTop());
     play.Tap("Sampler/Fade");
     EXPECT_FALSE(sampler->IsVisible());
+}
+
+TEST_F(Views, ATouchIsOnePressAndOneClick) {
+    int presses = 0;
+    engine::Input::Instance().PointerDownEvent.Subscribe(*sampler, [&presses](engine::Vec2) { ++presses; });
+    window.CheckViews();
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const engine::Vec2 at = sampler->tick.Bounds().Centre();
+    const QPoint place = QPointF(at.x, at.y).toPoint();
+    QTest::touchEvent(&platform::Stage::Current(), screen.get()).press(0, place);
+    QTest::touchEvent(&platform::Stage::Current(), screen.get()).release(0, place);
+    EXPECT_TRUE(sampler->tick.IsOn());
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Views, AHeldButtonIsReleasedThoughItsRowHasScrolledAway) {
+    int releases = 0;
+    sampler->rows[0].PointerUpEvent.Subscribe(*sampler, [&releases] { ++releases; });
+    window.CheckViews();
+    const engine::Vec2 at = sampler->rows[0].Bounds().Centre();
+    window.PressPointer(at);
+    sampler->rows.SetNormalizedPosition(0);
+    window.CheckViews();
+    ASSERT_TRUE(sampler->rows[0].Views().empty());
+    window.ReleasePointer(at);
+    EXPECT_EQ(releases, 1);
+}
+
+TEST_F(Views, ACoveredBoxTakesNoTypingUntilItIsUncovered) {
+    play.Type("Sampler/Name", "Amos");
+    PopUpManager::Instance().ShowPopUp("Title", "Text");
+    window.ReplaceTypedText("Lost");
+    EXPECT_EQ(sampler->name.GetText(), "Amos");
+    PopUpManager::Instance().ClosePopUp();
+    window.ReplaceTypedText("Belle");
+    EXPECT_EQ(sampler->name.GetText(), "Belle");
 }
 
 TEST_F(Views, GeometryIsTrueInTheCallThatShowsAWindow) {

@@ -58,6 +58,8 @@ void FrameLoop::logNewScene() {
 }
 
 void FrameLoop::setPaused(bool paused) {
+    // A paused game would not hear of the release.
+    if (paused) stage.LetGo();
     app.SetPaused(paused);
     timer.start(paused ? PAUSED_POLL_MS : FRAME_MS);
     sinceLastFrame.start();

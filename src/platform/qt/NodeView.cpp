@@ -180,11 +180,11 @@ void NodeView::act(Act action) {
 }
 
 void NodeView::press() {
-    act<engine::Control>([](auto& control) { control.PointerDown(); });
+    act<engine::Control>([this](auto& control) { stage.Hold(control); });
 }
 
 void NodeView::release() {
-    act<engine::Control>([](auto& control) { control.PointerUp(); });
+    stage.LetGo();
 }
 
 void NodeView::click() {

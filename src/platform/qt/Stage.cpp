@@ -38,6 +38,19 @@ void polish(QQuickItem& item) {
     item.ensurePolished();
 }
 
+bool isLeftButton(const QEvent& event, QEvent::Type type) {
+    return event.type() == type && static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
+}
+
+bool isPress(const QEvent& event) {
+    return isLeftButton(event, QEvent::MouseButtonPress) || event.type() == QEvent::TouchBegin;
+}
+
+bool isLift(const QEvent& event) {
+    return isLeftButton(event, QEvent::MouseButtonRelease) || event.type() == QEvent::TouchEnd ||
+           event.type() == QEvent::TouchCancel;
+}
+
 void forEachLeft(const QList<QPointer<NodeView>>& views, void (NodeView::*step)()) {
     for (const QPointer<NodeView>& view : views) {
         if (view) (view->*step)();
@@ -121,13 +134,25 @@ void Stage::Act(const engine::Action& action) {
     if (app && !app->IsPaused()) app->Attempt(action);
 }
 
+void Stage::Hold(engine::Control& control) {
+    LetGo();
+    held = control;
+    control.PointerDown();
+}
+
+void Stage::LetGo() {
+    if (engine::Control* control = std::exchange(held, {}).Get()) Act([control] { control->PointerUp(); });
+}
+
 bool Stage::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         if (passKey(*static_cast<QKeyEvent*>(event))) return true;
     } else if (event->isPointerEvent()) {
         passPointer(*static_cast<QPointerEvent*>(event));
     }
-    return QQuickWindow::event(event);
+    const bool handled = QQuickWindow::event(event);
+    if (isLift(*event)) LetGo();
+    return handled;
 }
 
 QQuickItem* Stage::create(const QString& layout, QQuickItem* parent) {
@@ -177,8 +202,11 @@ void Stage::syncPresented() {
 bool Stage::passKey(const QKeyEvent& event) {
     const bool isBack = event.key() == Qt::Key_Escape || event.key() == Qt::Key_Back;
     const bool isReturn = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    // A box under another window keeps the focus for later, but takes nothing. Tab still leads out of it.
+    const bool isCovered = isFocusCovered();
+    if (!isBack && !isReturn) return isCovered && event.key() != Qt::Key_Tab && event.key() != Qt::Key_Backtab;
     const bool startsNewLine = isReturn && activeFocusItem() && activeFocusItem()->inherits("QQuickTextEdit");
-    if ((!isBack && !isReturn) || startsNewLine) return false;
+    if (startsNewLine && !isCovered) return false;
     if (event.isAutoRepeat()) return true;
 
     const engine::Key key = isBack ? engine::Key::Back : engine::Key::Return;
@@ -189,10 +217,17 @@ bool Stage::passKey(const QKeyEvent& event) {
     return true;
 }
 
+bool Stage::isFocusCovered() const {
+    for (const QQuickItem* item = activeFocusItem(); item && app; item = item->parentItem()) {
+        const auto* view = qobject_cast<const NodeView*>(item);
+        if (view && view->ShownNode()) return app->CoverOf(*view->ShownNode()) != nullptr;
+    }
+    return false;
+}
+
 void Stage::passPointer(const QPointerEvent& event) {
-    const bool down = event.type() == QEvent::MouseButtonPress || event.type() == QEvent::TouchBegin;
-    const bool up = event.type() == QEvent::MouseButtonRelease || event.type() == QEvent::TouchEnd;
-    if ((!down && !up) || event.points().empty()) return;
+    const bool down = isPress(event);
+    if ((!down && !isLift(event)) || event.points().empty()) return;
     // A touch that no item takes comes again as a mouse event.
     if (event.isSinglePointEvent() && event.deviceType() == QInputDevice::DeviceType::TouchScreen) return;
 

@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 #include "engine/View.h"
+#include "engine/widgets/Control.h"
 #include "platform/qt/AnimationClock.h"
 #include "platform/qt/NodeView.h"
 
@@ -44,6 +45,9 @@ public:
 
     /// Runs something that the player did.
     void Act(const engine::Action& action);
+    /// The window keeps what is held down, since its view may be scrolled out of existence before the release.
+    void Hold(engine::Control& control);
+    void LetGo();
     void RefreshLater(NodeView& view) { stale.append(&view); }
     /// Triggers wait until every view is made, or one could be fired at half-built animations.
     void TriggerLater(NodeView& view) { triggered.append(&view); }
@@ -64,6 +68,7 @@ private:
     Presentation& presentationOf(engine::Node& node);
     void syncPresented();
     bool passKey(const QKeyEvent& event);
+    bool isFocusCovered() const;
     void passPointer(const QPointerEvent& event);
 
     AnimationClock animationClock;
@@ -74,6 +79,7 @@ private:
     QQuickItem* canvas = nullptr;
 
     engine::App* app = nullptr;
+    engine::Handle<engine::Control> held;
     std::vector<Presentation> presentations;
     QList<QPointer<NodeView>> stale;
     QList<QPointer<NodeView>> triggered;

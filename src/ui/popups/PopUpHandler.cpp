@@ -1,5 +1,6 @@
 #include "ui/popups/PopUpHandler.h"
 
+#include "engine/App.h"
 #include "engine/Input.h"
 
 namespace game {
@@ -42,6 +43,8 @@ void PopUpHandler::OnUpdate() {
     engine::Input& input = engine::Input::Instance();
     for (const auto& [key, button] : {std::pair{engine::Key::Return, &yesBtn}, std::pair{engine::Key::Back, &noBtn}}) {
         if (!input.WentDown(key) || !titleText.IsActive() || !IsTop()) continue;
+        // Return must not buy or send again under the busy overlay, where no tap could.
+        if (key == engine::Key::Return && engine::App::Current().CoverOf(yesBtn)) continue;
         const int changesBefore = stackChanges();
         button->ClickEvent.Raise();
         // Whatever is on top now must get neither this press nor its release.
