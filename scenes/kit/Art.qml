@@ -8,7 +8,8 @@ Image {
 
     // Drawing it is dear, so that waits until it is visible and the layout has given it its last size.
     function draw() {
-        if (!visible || width <= 0 || height <= 0)
+        // A row that its list has dropped lingers with no window and no engine, and loading a picture would crash.
+        if (!Window.window || !visible || width <= 0 || height <= 0)
             return
         if (source.toString() !== url.toString())
             source = ""
