@@ -33,6 +33,7 @@ Item {
 
         Slot { name: "/Daily/Button" }
         Slot { name: "/Deeds" }
+        Slot { name: "/Ranks/Open" }
         Slot { name: "/FreePack" }
         Slot { name: "/MysteryButton" }
         Slot { name: "/Starter/Badge" }

@@ -13,6 +13,8 @@
 #include "core/saving/RecordInstaller.h"
 #include "economy/businesses/BusinessesManager.h"
 #include "engine/Scenes.h"
+#include "profile/ranks/RanksManager.h"
+#include "profile/ranks/ScoreHandler.h"
 #include "rewards/boosters/ProfitBoosterHandler.h"
 #include "services/links/AttributionCallbacks.h"
 #include "store/ads/AdsManager.h"
@@ -76,13 +78,13 @@ void GameManager::OnStart() {
     LocalSaves::Instance().LoadGame();
 
     BusinessesManager::Instance().updateBeltUI(false);
-    // WIRE(ScoreHandler): CurrentRank = progressData.userRank
+    ScoreHandler::Instance().SetCurrentRank(progressData.userRank);
     if (!progressData.clickedTermsPopUp) TermsPopUp::Instance().Show();
     GameManagerSoundHandler::Instance().ShowInitialVolumePopUp();
     relays.reportEarnedTrophies();
     IAPAdToGold::NotifyIfAvailable();
     ExitPopUpHandler::Instance().GetOtherGames();
-    // WIRE(RanksManager): CheckOpenWeeklyPopUp()
+    RanksManager::Instance().CheckOpenWeeklyPopUp();
     gameStartTime = engine::Now();
 }
 

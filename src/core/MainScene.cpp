@@ -12,6 +12,8 @@
 #include "economy/upgrades/UnlocksManager.h"
 #include "economy/upgrades/UpgradesManager.h"
 #include "profile/ProfileManager.h"
+#include "profile/ranks/RanksManager.h"
+#include "profile/ranks/ScoreHandler.h"
 #include "rewards/boosters/MakeItRainBoosterManager.h"
 #include "rewards/boosters/ProfitBoosterHandler.h"
 #include "rewards/boosters/SackBonusHandler.h"
@@ -115,7 +117,9 @@ void BuildMainScene(engine::Node& scene) {
     // Profile and accounts.
     scene.Add<ProfileManager>("Profile");
 
-    // Leaderboards and the map.
+    // Leaderboards.
+    scene.Add<RanksManager>("Ranks");
+    scene.Add<ScoreHandler>("Score");
 
     // Events.
 

@@ -12,6 +12,7 @@
 #include "economy/upgrades/UpgradesManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/StyleController.h"
+#include "profile/ranks/ScoreHandler.h"
 #include "rewards/boosters/ProfitBoosterHandler.h"
 #include "rewards/boosters/SackBonusHandler.h"
 #include "rewards/cards/CardsManager.h"
@@ -35,7 +36,7 @@ void save() {
 void onCardsChanged() {
     BusinessesManager::Instance().CalculateCostsAndProfits();
     save();
-    // WIRE(ScoreHandler): ShowNewScore()
+    ScoreHandler::Instance().ShowNewScore();
 }
 
 /// A quick buy and a load bring hundreds of upgrades at once, and finish only after the last.

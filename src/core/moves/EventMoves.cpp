@@ -8,6 +8,7 @@
 #include "economy/businesses/BusinessesManager.h"
 #include "economy/pioneers/PioneersManager.h"
 #include "engine/Json.h"
+#include "profile/ranks/ScoreHandler.h"
 #include "services/network/NetworkRequests.h"
 #include "store/ShopManager.h"
 
@@ -41,7 +42,7 @@ void resetGameEvent(bool withGold, bool goWest) {
         FinishReset(withGold);
     }
     game.saveToCloud(false);
-    // WIRE(ScoreHandler): ShowNewScore()
+    ScoreHandler::Instance().ShowNewScore();
     BusinessesManager::Instance().updateBeltUI(false);
 }
 

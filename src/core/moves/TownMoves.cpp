@@ -13,6 +13,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/io/Preferences.h"
+#include "profile/ranks/ScoreHandler.h"
 #include "rewards/cards/CardGrants.h"
 #include "rewards/cards/EarnedCardsShowcaseManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -53,7 +54,7 @@ void logClaim() {
 }
 
 void showFreshTown() {
-    // WIRE(ScoreHandler): ShowNewScore()
+    ScoreHandler::Instance().ShowNewScore();
     BusinessesManager::Instance().updateBeltUI(false);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/io/Http.h"
 #include "engine/io/Preferences.h"
 #include "profile/ProfileManager.h"
+#include "profile/ranks/RanksManager.h"
 #include "profile/settings/SettingsController.h"
 #include "services/content/ContentBundles.h"
 #include "services/content/GameDataHandler.h"
@@ -143,7 +144,7 @@ void CloudSync::onSaved() {
     lastSaveToCloudTs = engine::Now();
     nextTsToSave = lastSaveToCloudTs + SAVE_PERIOD;
     saveNotification.SetActive(false);
-    // WIRE(RanksManager): CheckOpenWeeklyPopUp()
+    RanksManager::Instance().CheckOpenWeeklyPopUp();
 }
 
 void CloudSync::LoadFromCloud(engine::Action callback) {

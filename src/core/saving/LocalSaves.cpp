@@ -7,6 +7,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/io/Preferences.h"
+#include "profile/ranks/ScoreHandler.h"
 #include "ui/popups/PopUpManager.h"
 
 namespace game {
@@ -32,7 +33,7 @@ void LocalSaves::LoadGame() {
     } else {
         RecordInstaller::Instance().initialiseGameState();
     }
-    // WIRE(ScoreHandler): Initialise(), which schedules the first score post
+    ScoreHandler::Instance().Initialise();
     if (!engine::Prefs().HasKey(LAST_RESET)) saveLastReset();
 }
 

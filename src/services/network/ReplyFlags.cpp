@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Maths.h"
 #include "engine/io/Preferences.h"
+#include "profile/ranks/RanksManager.h"
 #include "rewards/daily/DailyCheckIn.h"
 #include "rewards/deeds/AchievementsManager.h"
 #include "services/network/ServerPrefs.h"
@@ -174,7 +175,7 @@ void applyAlerts(const Json& alerts) {
         if (id == WEEKLY_RESULTS_ALERT) {
             Prefs().SetString(prefs::LAST_WEEKLY_DATA, AsText(alert.at("data")));
             Prefs().SetBool(prefs::LAST_WEEK_RECEIVED_ALERT_REWARD, false);
-            // WIRE(RanksManager): CheckOpenWeeklyPopUp()
+            if (inMainScene()) RanksManager::Instance().CheckOpenWeeklyPopUp();
         } else if (id == EVENT_RESULTS_ALERT) {
             Prefs().SetString(prefs::LAST_EVENT_DATA, AsText(alert.at("data")));
             Prefs().SetBool(prefs::LAST_EVENT_RECEIVED_ALERT_REWARD, false);
@@ -198,7 +199,9 @@ void applyToGame(const Json& reply) {
     }
     if (reply.contains("familySize")) record().familySize = AsInt(reply.at("familySize"));
     if (reply.contains("alerts")) applyAlerts(reply.at("alerts"));
-    // WIRE(RanksManager): if (reply.contains("weeklyEndTs")) UpdateWeeklyEndTimestamp(AsDateTime(that member))
+    if (reply.contains("weeklyEndTs")) {
+        RanksManager::Instance().UpdateWeeklyEndTimestamp(AsDateTime(reply.at("weeklyEndTs")));
+    }
     if (reply.contains("dailyReward")) applyDailyReward(reply.at("dailyReward"));
     if (reply.contains("grantGold")) {
         ShopManager::Instance().GrantFreeGold(AsInt(reply.at("grantGold")));
