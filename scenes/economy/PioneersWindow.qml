@@ -6,8 +6,6 @@ WindowFrame {
         anchors { fill: parent; bottomMargin: figures.height + Theme.gap }
         tone: Theme.sand; lip: 0; radius: 6
 
-        // WIRE(MapScrollViewHandler): the map takes this picture's place
-        Art { art: "scenery/move-west"; width: parent.width - 30; height: 214; anchors.centerIn: parent }
         Slot { name: "Map"; clip: true; anchors { fill: parent; margins: Theme.outline } }
     }
 

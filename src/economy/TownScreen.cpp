@@ -3,13 +3,15 @@
 #include "core/GameProgressStatics.h"
 #include "economy/businesses/BusinessStatsHandler.h"
 #include "economy/pioneers/PioneersManager.h"
+#include "ui/widgets/MenuButton.h"
 
 namespace game {
 
 TownScreen::TownScreen() {
     Present("economy/Town", engine::Layer::Scene);
     Add<engine::Button>("Stats", [] { BusinessStatsHandler::Instance().Show(); });
-    // WIRE(MapManager): placeBtn opens the map; in an event it names the milestone and opens the event's map
+    placeBtn.SetAction([] { PioneersManager::Instance().openBtn.ClickEvent.Raise(); });
+    // WIRE(EventSceneManager): in an event placeBtn names the milestone
 }
 
 void TownScreen::OnLateUpdate() {

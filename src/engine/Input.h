@@ -22,6 +22,7 @@ public:
     /// In screen units. These are raised before any button under the pointer hears of it.
     Event<Vec2> PointerDownEvent;
     Event<Vec2> PointerUpEvent;
+    Event<Vec2> PointerMoveEvent;
 
     void Press(Key key) { state(key).waiting.push_back(Change::Down); }
     void Release(Key key) { state(key).waiting.push_back(Change::Up); }

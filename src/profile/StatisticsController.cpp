@@ -2,6 +2,7 @@
 
 #include "core/MoneyHandler.h"
 #include "economy/pioneers/PioneersManager.h"
+#include "profile/ranks/ScoreHandler.h"
 #include "profile/settings/SettingsController.h"
 #include "rewards/trophies/TrophiesWindow.h"
 
@@ -29,7 +30,7 @@ Label& StatisticsController::addLine(const char* name, const char* key) {
 
 void StatisticsController::OnEnable() {
     nameText.SetLiteral(SettingsController::Username());
-    // WIRE(ScoreHandler): ShowNewScore()
+    ScoreHandler::Instance().ShowNewScore();
 }
 
 void StatisticsController::UpdateMoney(const MoneyHandler& moneyHandler) {

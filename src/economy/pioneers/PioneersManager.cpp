@@ -9,6 +9,7 @@
 #include "economy/pioneers/ResetCounterHandler.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "profile/map/MapScrollViewHandler.h"
 #include "rewards/deeds/AchievementsManager.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/content/GameDataHandler.h"
@@ -93,7 +94,6 @@ void PioneersManager::Init() {
         gameData.InitialiseFromEventCityPioneersList(cityPioneerData.Cities);
     } else {
         gameData.InitialiseFromCityPioneersList(cityPioneerData.Cities);
-        // WIRE(MapScrollViewHandler): mapHandler.Initialise(*this)
     }
     currentData.Initialise(wholeMultiplier(inEvent() ? gameData.GetEventCityInfo(0) : townAt(0)));
     currentData.CityIndex = 0;
@@ -391,7 +391,7 @@ void PioneersManager::onWindowShown() {
 }
 
 void PioneersManager::showCurrentPage() {
-    // WIRE(MapScrollViewHandler): mapHandler.ShowMap(page of the town, -1)
+    MapScrollViewHandler::Instance().ShowCurrentTown();
 }
 
 void PioneersManager::updateTexts() {

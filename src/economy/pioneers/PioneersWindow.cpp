@@ -5,6 +5,7 @@
 #include "economy/businesses/BusinessesManager.h"
 #include "engine/Log.h"
 #include "profile/help/HelpButtonHandler.h"
+#include "profile/map/MapScrollViewHandler.h"
 #include "ui/text/RightToLeft.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void ResetButtonHandler::check() {
 }
 
 PioneersWindow::PioneersWindow() : ObjectWindowHandler("economy/PioneersWindow") {
+    Add<MapScrollViewHandler>("Map", *this);
     Add<Label>("PioneersName", "upgrades_pioneers_generic");
     Add<Label>("SettlersName", "settlers_generic");
     Add<Label>("ClaimName", "map_claim");

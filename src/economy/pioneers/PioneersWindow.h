@@ -32,8 +32,6 @@ public:
 
     void ShowTown(int cityIndex);
 
-    // WIRE(MapScrollViewHandler): add the map as the child "Map", with a layout of its own
-
     Label& totalPioneersTxt = Add<Label>("Pioneers");
     Label& totalSupportersTxt = Add<Label>("Settlers");
     Label& claimPioneersTxt = Add<Label>("Claim");

@@ -227,14 +227,18 @@ bool Stage::isFocusCovered() const {
 
 void Stage::passPointer(const QPointerEvent& event) {
     const bool down = isPress(event);
-    if ((!down && !isLift(event)) || event.points().empty()) return;
+    const bool up = isLift(event);
+    const bool moved = event.type() == QEvent::MouseMove || event.type() == QEvent::TouchUpdate;
+    if (!(down || up || moved) || event.points().empty()) return;
     // A touch that no item takes comes again as a mouse event.
     if (event.isSinglePointEvent() && event.deviceType() == QInputDevice::DeviceType::TouchScreen) return;
 
     const QPointF at = canvas->mapFromScene(event.points().first().position());
     Act([&] {
         engine::Input& input = engine::Input::Instance();
-        (down ? input.PointerDownEvent : input.PointerUpEvent)
+        (down ? input.PointerDownEvent
+         : up ? input.PointerUpEvent
+              : input.PointerMoveEvent)
             .Raise({static_cast<float>(at.x()), static_cast<float>(at.y())});
     });
 }

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "profile/Messages.h"
 #include "profile/accounts/EmailRules.h"
+#include "profile/ranks/RanksManager.h"
 #include "profile/settings/SettingsController.h"
 #include "rewards/cards/CardGrants.h"
 #include "rewards/cards/EarnedCardsShowcaseManager.h"
@@ -91,7 +92,7 @@ void onUsernameReply(const Json& reply, const std::string& wanted) {
     // The reply's flags have put the name into the record.
     SettingsController::Instance().updateUsername();
     PopUpManager::Instance().CloseChangeUsernamePopUp();
-    // WIRE(RanksManager): ResetRanks() when it holds a user name
+    RanksManager::Instance().ResetRanks();
 }
 
 void onBugReply(const Json& reply) {

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "engine/Random.h"
 #include "profile/ProfileManager.h"
+#include "profile/ranks/RanksManager.h"
 #include "profile/settings/SettingsController.h"
 #include "services/accounts/OrvanelUserController.h"
 #include "services/content/ContentBundles.h"
@@ -42,7 +43,8 @@ void openNewsletterSubscription() {
 void follow(const std::string& action) {
     const std::map<std::string_view, engine::Action> destinations{
         {"openShop", [] { ShopManager::Instance().OpenShop(); }},
-        // WIRE(RanksManager): "openRanks" shows its window, and "openRankProfile" is GetUserProfile(the player's name)
+        {"openRanks", [] { RanksManager::Instance().ShowWindow(); }},
+        {"openRankProfile", [] { RanksManager::Instance().GetUserProfile(SettingsController::Username()); }},
         {"openProfile", [] { ProfileManager::Instance().window.Show(); }},
         {"openFamily", [] { ProfileManager::Instance().ShowFamilyTab(); }},
         {"openSocialLinks", [] { ProfileManager::Instance().ShowSocialLinksTab(); }},

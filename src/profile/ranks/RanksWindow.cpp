@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "engine/io/Preferences.h"
 #include "profile/ranks/RanksManager.h"
+#include "profile/settings/SettingsController.h"
 #include "services/network/ServerPrefs.h"
 #include "ui/windows/WindowHelpInfo.h"
 
@@ -82,7 +83,7 @@ void RanksWindow::SwitchWeeklyMode() {
 
 void RanksWindow::OpenEditUsernamePopUp() {
     editNameBtn.SetActive(false);
-    // WIRE(SettingsController): OpenChangeUsernamePopUp()
+    SettingsController::Instance().OpenChangeUsernamePopUp();
 }
 
 void RanksWindow::GrantLastEventReward() {

@@ -6,6 +6,7 @@
 #include "economy/pioneers/PioneersManager.h"
 #include "engine/Json.h"
 #include "engine/NumberFormat.h"
+#include "profile/ProfileManager.h"
 #include "profile/ranks/RanksManager.h"
 #include "rewards/deeds/AchievementsManager.h"
 #include "services/content/ContentBundles.h"
@@ -47,7 +48,7 @@ double ScoreHandler::GetScore() const {
 }
 
 void ScoreHandler::ShowNewScore() const {
-    // WIRE(ProfileManager): UpdateScore(GetScore())
+    ProfileManager::Instance().UpdateScore(GetScore());
 }
 
 void ScoreHandler::SetCurrentRank(int rank) {

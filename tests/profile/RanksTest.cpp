@@ -1,0 +1,144 @@
+#include "core/GameManager.h"
+#include "engine/Json.h"
+#include "profile/ranks/RanksManager.h"
+#include "profile/ranks/RanksWindow.h"
+#include "profile/ranks/ResultsPopUps.h"
+#include "profile/ranks/ScoreHandler.h"
+#include "rewards/cards/CardsManager.h"
+#include "services/network/ServerPrefs.h"
+#include "support/GameTest.h"
+
+#include <numeric>
+
+namespace game {
+namespace {
+
+using engine::Json;
+using engine::ParseJson;
+
+TEST(Score, FollowsTownsPaceProfitsAndDeeds) {
+    EXPECT_EQ(ScoreOf(0, 0, 0, 0), 132);
+    EXPECT_EQ(ScoreOf(60, 9, 1e6, 20), 33939);
+    for (const double daysBeforeTheFirstRun : {-1, -30}) {
+        EXPECT_EQ(ScoreOf(60, daysBeforeTheFirstRun, 1e6, 20), ScoreOf(60, 0, 1e6, 20));
+    }
+}
+
+TEST(RankBands, EndAtTheirUpperBound) {
+    const std::pair<int, const char*> cases[]{{3, "3"}, {10, "4-10"}, {11, "11-25"}, {600000, "500001+"}};
+    for (const auto& [rank, name] : cases) EXPECT_EQ(RankBandName(rank), name);
+}
+
+Json page(int first, int last, int target, const char* board = "score", const Json& value = 5) {
+    Json rankings{{"minRank", first}, {"maxRank", last}, {"target", target}};
+    for (int rank = first; rank <= last; ++rank) {
+        rankings["users"].push_back({{"rank", rank}, {"username", "<b>Jo"}, {board, value}, {"online", 0}});
+    }
+    return {{"rankings", rankings}};
+}
+
+class Ranks : public GameTest {
+protected:
+    void SetUp() override { EnterTown(); }
+
+    static int cardsOwned() {
+        const std::vector<int>& amounts = CardsManager::Instance().CardAmounts();
+        return std::reduce(amounts.begin(), amounts.end());
+    }
+
+    static void receiveWeeklyResults(const std::string& record) {
+        engine::Prefs().SetString(prefs::LAST_WEEKLY_DATA, record);
+        engine::Prefs().SetBool(prefs::LAST_WEEK_RECEIVED_ALERT_REWARD, false);
+        RanksManager::Instance().CheckOpenWeeklyPopUp();
+        RanksManager::Instance().CheckOpenWeeklyPopUp();
+    }
+};
+
+TEST_F(Ranks, ALateReplyDoesNotFillAnotherTab) {
+    Wire().Fake("score/fetch", page(1, 3, 1));
+    Play(R"(hold-replies score/fetch
+            tap Ranks/Open
+            tap Ranks/Window/Tabs/resets
+            wait 0.5
+            tap Ranks/Window/Tabs/familyResets
+            release-replies
+            wait 0.5
+            expect-posted score/fetch rankingType familyResets
+            expect Ranks/Window/List/Rows/0/Name 1. Pioneer1
+            expect-not Ranks/Window/List/Rows/1)");
+}
+
+TEST_F(Ranks, PagingGoesOnAfterAReplyWithNoRows) {
+    Wire().Fake("score/fetch", page(1, 21, 1));
+    Wire().Fake("score/fetch", Json::object({{"other", 1}}));
+    Wire().Fake("score/fetch", page(21, 61, 41));
+    Play("tap Ranks/Open\nwait 0.3");
+    auto& rows = static_cast<engine::ScrollView&>(Shown("Ranks/Window/List/Rows"));
+    rows.SetNormalizedPosition(0);
+    Wait(1);
+    EXPECT_EQ(Wire().Posted("score/fetch").size(), 2u) << "It must not keep asking by itself";
+
+    rows.SetNormalizedPosition(0.1f);
+    Wait(0.3);
+    EXPECT_EQ(rows.Children().size(), 61u);
+    EXPECT_TRUE(static_cast<Label&>(Shown("Ranks/Window/List/Rows/60/Name")).IsLiteral());
+}
+
+TEST_F(Ranks, EventBoardsWriteTheirValuesTheirOwnWay) {
+    RanksManager::Instance().ShowEventTabs(true);
+    Wire().Fake("score/fetch", page(1, 1, 1, "event.profits", 1250000));
+    Wire().Fake("score/fetch", page(1, 1, 1, "event.milestones", "inf"));
+    Play(R"(tap Ranks/Open
+            wait-for Ranks/Window/List/Rows/0/Value 1.25 m
+            expect-not Ranks/Window/Weekly
+            tap Ranks/Window/Tabs/event.milestones
+            wait-for Ranks/Window/List/Rows/0/Value 1)");
+    RanksManager::Instance().ShowEventTabs(false);
+    Play("expect Ranks/Window/Column Score\nexpect-not Ranks/Window/Tabs/event.profits");
+}
+
+TEST_F(Ranks, ACardNeverShowsThePreviousPlayersFigures) {
+    const auto open = [this](const char* reply) {
+        Wire().Fake("player/profile", ParseJson(reply));
+        RanksManager::Instance().GetUserProfile("Jo");
+        Wait(0.3);
+    };
+    open(R"({"other": 1})");
+    EXPECT_FALSE(IsShown("Ranks/Card"));
+    Tap("PopUps/PopUp/Yes");
+
+    const struct {
+        const char* reply;
+        const char* piano;
+        const char* taps;
+    } cases[]{
+        {R"({"profile": {"piano": "45", "taps": "999"}})", "45 s", "999"},
+        {R"({"profile": {"piano": "3600", "taps": "1500"}})", "60 min", "1.50 k"},
+        {R"({"profile": {"piano": "3601", "taps": "-"}})", "1 h", "-"},
+        {R"({"profile": {"piano": "long", "trophies": 7}})", "-", "-"},
+    };
+    for (const auto& [reply, piano, taps] : cases) {
+        open(reply);
+        EXPECT_EQ(TextOf("Ranks/Card/Piano/Value"), piano);
+        EXPECT_EQ(TextOf("Ranks/Card/Taps/Value"), taps);
+    }
+}
+
+TEST_F(Ranks, AWeekIsPaidWholeAndOnceOrNotAtAll) {
+    const auto& trophies = GameManager::Instance().progressData.trophiesEarned;
+    const std::string start = R"({"weekly_id": "W1", "totalWeeklyPoints": 55,
+        "ranks": {"score": {"rank": 10, "points": 1, "weeklyPoints": 50}, "resets": )";
+
+    receiveWeeklyResults(start + R"({"rank": "last"}}})");
+    EXPECT_EQ(cardsOwned(), 0);
+    EXPECT_TRUE(trophies.at("score").empty());
+
+    receiveWeeklyResults(start + R"({"rank": 600000, "points": 1, "weeklyPoints": 5}}})");
+    EXPECT_TRUE(IsShown("Ranks/WeeklyResults"));
+    EXPECT_EQ(cardsOwned(), WeeklyPatentAmount(3) + WeeklyPatentAmount(14));
+    EXPECT_EQ(trophies.at("score").at("4-10"), 1);
+    EXPECT_EQ(trophies.at("resets").at("500001+"), 1);
+}
+
+}  // namespace
+}  // namespace game
