@@ -40,7 +40,7 @@ PopUpFrame {
                 model: 10
 
                 Rectangle {
-                    y: 40 + 42 * index; width: parent.width; height: 39
+                    y: 40 + 42 * index; width: board.width - 20; height: 39
                     radius: 8
                     color: index < 3 ? Theme.wood : Theme.groove
 
