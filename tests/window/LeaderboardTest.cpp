@@ -6,6 +6,7 @@
 #include "rewards/trophies/EventMilestoneTrophies.h"
 #include "window/RealWindow.h"
 #include "wire/Envelope.h"
+#include "ui/tutorial/TutorialsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ class Leaderboard : public testing::Test, public RealWindow {
 protected:
     void SetUp() override {
         play.Wait(0.2);
+        TutorialsManager::Instance().HideTutorial();
         WindowHandlerBase::HideAll();
     }
 
