@@ -1,12 +1,13 @@
 #include "app/InProcessHttp.h"
 #include "engine/Json.h"
 #include "engine/widgets/ScrollView.h"
+#include "platform/qt/NodeView.h"
 #include "profile/ranks/RanksManager.h"
 #include "profile/ranks/ResultsPopUps.h"
 #include "rewards/trophies/EventMilestoneTrophies.h"
+#include "ui/tutorial/TutorialsManager.h"
 #include "window/RealWindow.h"
 #include "wire/Envelope.h"
-#include "ui/tutorial/TutorialsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -35,11 +36,15 @@ protected:
     engine::ScrollView& rows() { return static_cast<engine::ScrollView&>(play.Shown("Ranks/Window/List/Rows")); }
     int rankAt(std::size_t index) { return std::stoi(rows().Children().at(index)->Find("Name")->Caption()); }
 
-    /// A row in the middle of the list's window, by its real place on the screen.
-    engine::Node& rowInSight() {
+    /// The row in the middle of the list's window, and its real height on the screen.
+    std::pair<std::string, float> rowInSight() {
         const engine::Vec2 middle = rows().Bounds().Centre();
         for (const auto& row : rows().Children()) {
-            if (!row->Views().empty() && row->Bounds().Contains(middle)) return *row;
+            for (engine::View* view : std::vector(row->Views())) {
+                // A view that has scrolled away lingers, with no parent, until Qt deletes it.
+                if (!static_cast<platform::NodeView*>(view)->parentItem()) continue;
+                if (view->Bounds().Contains(middle)) return {row->Find("Name")->Caption(), view->Bounds().y};
+            }
         }
         throw std::runtime_error("The list shows no row in its middle");
     }
@@ -47,12 +52,9 @@ protected:
     /// Scrolls to one end of what has been fetched, and lets the next page come.
     void turnPage(float position) {
         rows().SetNormalizedPosition(position);
-        const engine::Node& row = rowInSight();
-        const float y = row.Bounds().y;
-        const std::string name = rowInSight().Find("Name")->Caption();
+        const auto before = rowInSight();
         play.Wait(0.3);
-        EXPECT_EQ(rowInSight().Find("Name")->Caption(), name);
-        EXPECT_NEAR(row.Bounds().y, y, 1);
+        EXPECT_EQ(rowInSight(), before);
     }
 };
 
@@ -65,7 +67,7 @@ TEST_F(Leaderboard, PagesBothWaysWithNoJumpOrRepeat) {
     WindowHandlerBase::HideAll();
     play.Tap("Ranks/Open");
     play.Wait(0.3);
-    EXPECT_EQ(rowInSight().Find("Name")->Caption(), "151. Pioneer1");
+    EXPECT_EQ(rowInSight().first, "151. Pioneer1");
 
     const std::size_t firstPage = rows().Children().size();
     for (int drag = 0; drag < 3; ++drag) play.Swipe({270, 300}, {270, 740});

@@ -6,7 +6,6 @@ WindowFrame {
         id: tools
         spacing: 6
 
-        HelpButton {}
         IconButton { name: "EditName"; icon: "icons/edit"; tone: Theme.paper }
         IconButton { name: "LastWeek"; icon: "icons/trophy"; tone: Theme.paper }
         IconButton { name: "LastEvent"; icon: "icons/gift"; tone: Theme.gold }
