@@ -186,7 +186,7 @@ void Playground::Hold(std::string_view path, double seconds) {
     if (seconds > 0) Wait(seconds);
     const bool stillUsable = target && target->CanBeUsed();
     pointerUp(at, target.Get());
-    if (!reached && stillUsable) throw Failure(fmt::format("A tap on {} at {}, {} hit {}", path, at.x, at.y, hit));
+    if (!reached && stillUsable) throw Miss(fmt::format("A tap on {} at {}, {} hit {}", path, at.x, at.y, hit));
     Wait(0);
 }
 

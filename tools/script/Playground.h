@@ -18,6 +18,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A tap in the real window that landed on something else than it was aimed at.
+class Miss : public Failure {
+public:
+    using Failure::Failure;
+};
+
 /// A folder under the system's temporary one, removed with this object.
 class ScratchFolder {
 public:

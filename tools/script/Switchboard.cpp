@@ -9,7 +9,7 @@ namespace {
 constexpr std::size_t REQUESTS_KEPT = 200;
 
 bool leadsTo(std::string_view url, std::string_view path) {
-    return url.ends_with("/" + std::string(path));
+    return path.empty() || url.ends_with("/" + std::string(path));
 }
 
 }  // namespace
@@ -25,6 +25,7 @@ std::shared_ptr<engine::HttpTransfer> Switchboard::Send(const engine::HttpReques
 
     Meddling meddling = serverIsDown ? Meddling{"", false, [](auto& reply) { reply.error = "Connection refused"; }}
                                      : takeMeddling(request.url);
+    if (meddling.repeated) server->Send(request);
     auto answer = meddling.reachesServer ? server->Send(request) : nullptr;
     auto transfer = std::make_shared<engine::HttpTransfer>();
     calls.push_back({request.url, transfer, std::move(answer), std::move(meddling)});
@@ -72,17 +73,29 @@ void Switchboard::FakeBody(std::string path, std::string body) {
 }
 
 void Switchboard::Amend(std::string path, engine::Json patch) {
-    meddlings.push_back({std::move(path), true, [this, patch = std::move(patch)](engine::HttpTransfer& reply) {
-                             const auto opened = wire::OpenReply(reply.body, passphrase);
-                             if (!opened || !opened->success) return;
-                             engine::Json amended = engine::ParseJson(opened->json);
-                             amended.merge_patch(patch);
-                             reply.body = wire::SealReply(engine::WriteJson(amended), passphrase);
-                         }});
+    Rewrite(std::move(path), [patch = std::move(patch)](engine::Json& reply) { reply.merge_patch(patch); });
 }
 
 void Switchboard::Drop(std::string path) {
-    meddlings.push_back({std::move(path), true, [](auto& reply) { reply.error = "Connection closed"; }});
+    Tamper(std::move(path), [](auto& reply) { reply.error = "Connection closed"; });
+}
+
+void Switchboard::Tamper(std::string path, std::function<void(engine::HttpTransfer&)> change) {
+    meddlings.push_back({std::move(path), true, std::move(change)});
+}
+
+void Switchboard::Rewrite(std::string path, std::function<void(engine::Json&)> change) {
+    Tamper(std::move(path), [this, change = std::move(change)](engine::HttpTransfer& transfer) {
+        const auto opened = wire::OpenReply(transfer.body, passphrase);
+        if (!opened || !opened->success) return;
+        engine::Json reply = engine::ParseJson(opened->json);
+        change(reply);
+        transfer.body = wire::SealReply(engine::WriteJson(reply), passphrase);
+    });
+}
+
+void Switchboard::Repeat(std::string path) {
+    meddlings.push_back({.path = std::move(path), .repeated = true});
 }
 
 std::shared_ptr<engine::HttpTransfer> Switchboard::Waiting(std::string_view path) const {

@@ -12,7 +12,8 @@
 namespace script {
 
 /// Lies between all the devices and the server, where a test can listen in and meddle. A `path` is
-/// the end of an address: "player/save", "cards/17.svg", or "Android/map" for a bundle.
+/// the end of an address: "player/save", "cards/17.svg", or "Android/map" for a bundle. An empty
+/// one stands for any.
 class Switchboard : public engine::Http {
 public:
     Switchboard(engine::Http& server, std::string passphrase) : server(&server), passphrase(std::move(passphrase)) {}
@@ -39,6 +40,14 @@ public:
     void Amend(std::string path, engine::Json patch);
     /// The server answers, but the connection breaks:
     void Drop(std::string path);
+    /// The server answers, and anything at all is done to the transfer:
+    void Tamper(std::string path, std::function<void(engine::HttpTransfer&)> change);
+    /// The same for the reply inside the envelope, if it is a success:
+    void Rewrite(std::string path, std::function<void(engine::Json&)> change);
+    /// The server hears the request twice, and the second answer comes back:
+    void Repeat(std::string path);
+    /// Calls off those that have not happened yet.
+    void StopMeddling() { meddlings.clear(); }
 
     /// The server hears requests to the path, but its replies wait until Release.
     void Hold(std::string path) { heldPaths.insert(std::move(path)); }
@@ -54,6 +63,7 @@ private:
         std::string path;
         bool reachesServer = true;
         std::function<void(engine::HttpTransfer&)> change;
+        bool repeated = false;
     };
     struct Call {
         std::string url;

@@ -1,0 +1,206 @@
+// The targets that need the whole game: a record is installed in it, or a reply handed to it.
+
+#include "core/GameManager.h"
+#include "core/MoneyHandler.h"
+#include "core/moves/TownMoves.h"
+#include "core/saving/CloudSync.h"
+#include "core/saving/LocalSaves.h"
+#include "core/saving/RecordInstaller.h"
+#include "economy/pioneers/PioneersManager.h"
+#include "engine/Widgets.h"
+#include "fuzz/Target.h"
+#include "services/network/NetworkRequests.h"
+#include "soak/Tapper.h"
+#include "ui/popups/ExitPopUpHandler.h"
+#include "ui/windows/WindowHandlerBase.h"
+
+namespace fuzz {
+namespace {
+
+using engine::Json;
+using game::GameManager;
+
+class GameTarget : public Target {
+protected:
+    /// What earlier inputs left behind must survive a relaunch, and is then thrown away.
+    void prepare() {
+        constexpr int INPUTS_PER_GAME = 100;
+        if (inputs++ % INPUTS_PER_GAME == 0 || !isInTown()) {
+            if (play) {
+                play->Restart();
+                play->Wait(0.1);
+            }
+            play.emplace();
+            play->Wait(0.2);
+        }
+        game::WindowHandlerBase::HideAll();
+    }
+
+    /// A bad value may do no harm until a window shows it, or something is bought with it.
+    void playOn(const std::string& input) {
+        constexpr int TAPS = 4;
+        soak::Tapper tapper(*play, std::hash<std::string>()(input));
+        for (int tap = 0; tap < TAPS; ++tap) tapper.TapSomething();
+    }
+
+    std::optional<script::Playground> play;
+
+private:
+    bool isInTown() {
+        return play->CurrentDevice().IsRunning() && GameManager::TryInstance() &&
+               !game::NetworkRequests::Instance().NetMan.IsBlocking();
+    }
+
+    int inputs = 0;
+};
+
+class RecordTarget : public GameTarget {
+public:
+    std::vector<std::string> Seeds() override {
+        std::vector<std::string> seeds{R"({"gold": 5, "cash": "12.5", "cityIndex": 61, "businessesLevels": [3, 1]})"};
+        prepare();
+        soak::Tapper tapper(*play, 1);
+        for (const double days : {0.0, 0.5, 1.0}) {
+            tapper.Run(days);
+            seeds.push_back(GameManager::Instance().progressData.ToJsonStr());
+        }
+        play.emplace();
+        return seeds;
+    }
+
+    void Run(const std::string& input) override {
+        prepare();
+        if (!install(input)) return;
+        game::WindowHandlerBase::HideAll();
+        playOn(input);
+        play->Away(100);
+
+        if (!GameManager::TryInstance() || !game::LocalSaves::Instance().saveCurrentState()) return;
+        game::RecordInstaller::Instance().leaveEvent();
+        if (!install(GameManager::Instance().progressData.ToJsonStr())) {
+            throw script::Failure("The game saved what it cannot load: " + play->CurrentDevice().log.lastError);
+        }
+    }
+
+private:
+    static bool install(const std::string& text) {
+        std::optional<game::ProgressDataHandler> record;
+        try {
+            record.emplace(engine::ParseJson(text));
+        } catch (const std::exception& error) {
+            engine::LogError("{}", error.what());
+            return false;
+        }
+        // A record from the future would only be swapped for the snapshot.
+        const bool checkClock = record->lastSaveTs <= engine::Now();
+        game::RecordInstaller::Instance().leaveEvent();
+        return game::RecordInstaller::Instance().replaceGame(std::move(*record), checkClock);
+    }
+};
+
+/// An input is a reply, under the path of the request that it answers. Any other is a body as it stands.
+class ReplyTarget : public GameTarget {
+public:
+    std::vector<std::string> Seeds() override {
+        std::vector<std::string> seeds{R"({"success": false, "error": "No", "parent": "AB12"})",
+                                       R"({"success": true, "crypt": "AAAAAAAAAAA="})"};
+        prepare();
+        for (const Request& request : requests()) {
+            play->Wire().Rewrite(request.path, [&](Json& reply) {
+                shorten(reply);
+                seeds.push_back(engine::WriteJson({{request.path, reply}}));
+            });
+            send(request);
+        }
+        for (const Json& flags : rareFlags()) seeds.push_back(engine::WriteJson({{"player/save", flags}}));
+        return seeds;
+    }
+
+    void Run(const std::string& input) override {
+        prepare();
+        const Json replies = TryToParse(input).value_or(Json());
+        const auto answered = std::ranges::find_if(requests(), [&](auto& one) { return replies.contains(one.path); });
+        if (answered == requests().end()) {
+            play->Wire().FakeBody(requests().front().path, input);
+            return send(requests().front());
+        }
+        play->Wire().Fake(answered->path, replies.at(answered->path));
+        send(*answered);
+        playOn(input);
+    }
+
+private:
+    struct Request {
+        std::string path;
+        /// Makes the game send it, with the callback that it really has.
+        void (*provoke)(script::Playground&);
+    };
+
+    static void click(script::Playground& play, std::string_view path) {
+        if (auto* button = dynamic_cast<engine::Button*>(play.Game().Find(path))) button->ClickEvent.Raise();
+    }
+
+    static const std::vector<Request>& requests() {
+        static const std::vector<Request> REQUESTS{
+            {"player/save", [](auto&) { GameManager::Instance().saveToCloud(true); }},
+            {"player/load", [](auto&) { game::CloudSync::Instance().LoadFromCloud(); }},
+            {"player/login",
+             [](auto&) {
+                 GameManager::Instance().requestedLogInToday = false;
+                 game::CloudSync::Instance().requestLogIn(nullptr, true);
+             }},
+            {"site/games", [](auto&) { game::ExitPopUpHandler::Instance().GetOtherGames(); }},
+            {"player/collect-daily-login", [](auto& play) { click(play, "Daily/Window/Collect"); }},
+            {"player/can-reset", [](auto& play) {
+                 const game::PioneerData& pioneers = game::PioneersManager::Instance().currentData;
+                 game::MoneyHandler::Instance().AddCash(2 * pioneers.TargetCash.Amount());
+                 play.Skip(2);
+                 game::TownMoves::Instance().RequestFreeReset();
+             }}};
+        return REQUESTS;
+    }
+
+    static Json rareFlags() {
+        Json flags = Json::parse(R"([
+            {"maintenance": true}, {"getLatestVersion": true}, {"forceIdleScene": true}, {"promptIncompatibleDates": 1},
+            {"grantGold": 5, "childCount": 2, "parent": "AB12", "subscriptionExpirationTS": "2026-07-01 00:00:00",
+             "dailyReward": {"continuousLogins": 3, "lastClaim": "2026-05-20 00:00:00"},
+             "offer": {"start": "2026-06-01 00:00:00", "end": "2026-06-03 00:00:00", "offerVersion": 1, "offerType": 1}},
+            {"alerts": [{"alert_id": 1, "data": {"weekly_id": "2026-W22", "totalWeeklyPoints": 9,
+                "ranks": {"score": {"rank": 1, "points": 7, "weeklyPoints": 5}},
+                "top10": {"score": ["Ann"], "resets": [], "familyResets": []}}}]},
+            {"event": {"active": 0}, "alerts": [{"alert_id": 2, "data": {"event_id": "event_duel-20260108",
+                "event_code": "event_duel", "totalWeeklyPoints": 9,
+                "ranks": {"profits": {"rank": 1, "points": 1e9, "weeklyPoints": 5},
+                          "milestones": {"rank": 2, "points": 3, "weeklyPoints": 4}},
+                "top10": {"profits": ["Ann"], "milestones": ["Bob"]}}}]}])");
+        flags.push_back({{"promptSync", true}, {"latestSave", GameManager::Instance().progressData.ToJsonStr()}});
+        return flags;
+    }
+
+    /// The login's hundreds of towns and cards are all alike.
+    static void shorten(Json& reply) {
+        constexpr std::size_t KEPT = 2;
+        for (const char* key : {"maps", "cards"}) {
+            if (reply.contains(key)) reply[key].get_ref<Json::array_t&>().resize(KEPT);
+        }
+    }
+
+    void send(const Request& request) {
+        request.provoke(*play);
+        play->Wait(0.1);
+        play->Wire().StopMeddling();
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Target> MakeRecordTarget() {
+    return std::make_unique<RecordTarget>();
+}
+
+std::unique_ptr<Target> MakeReplyTarget() {
+    return std::make_unique<ReplyTarget>();
+}
+
+}  // namespace fuzz
