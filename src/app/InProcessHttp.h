@@ -19,6 +19,7 @@ public:
 
     /// Started on first use. Throws when it cannot be, which to the game is a server that is down.
     server::Server& Server();
+    void Stop() { server.reset(); }
 
 private:
     server::Response answer(const engine::HttpRequest& request);

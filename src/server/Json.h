@@ -26,6 +26,7 @@ Json ReadJsonFile(const std::filesystem::path& file);
 class JsonObject {
 public:
     Json& operator[](const char* name) { return members[name]; }
+    bool Has(const char* name) const { return members.contains(name); }
     void Embed(const char* name, std::string jsonText) { embedded.emplace_back(name, std::move(jsonText)); }
     std::string Text() const;
 

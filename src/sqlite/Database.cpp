@@ -89,6 +89,11 @@ void Database::RunScript(const char* sql) {
     check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr), connection.get());
 }
 
+void Database::CheckSoundness() {
+    Rows verdict = Query("PRAGMA quick_check(1)");
+    if (verdict.Next() && verdict.Text(0) != "ok") throw Error(SQLITE_CORRUPT, verdict.Text(0));
+}
+
 sqlite3_stmt* Database::prepare(std::string_view sql) {
     for (auto [known, end] = statements.equal_range(sql); known != end; ++known) {
         if (!sqlite3_stmt_busy(known->second.get())) return known->second.get();

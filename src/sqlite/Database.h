@@ -70,6 +70,9 @@ public:
     /// Runs several statements that take no parameters, such as a schema.
     void RunScript(const char* sql);
 
+    /// Reads the whole file, and throws if any of it is damaged.
+    void CheckSoundness();
+
     template <class... Values>
     Rows Query(std::string_view sql, const Values&... values) {
         Rows rows(prepare(sql));

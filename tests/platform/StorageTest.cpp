@@ -1,10 +1,7 @@
 #include "platform/system/SystemClock.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 #include "ui/popups/StorageNotices.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace platform {
 namespace {
@@ -17,21 +14,6 @@ protected:
         LaunchScene([](engine::Node& scene) { scene.Add<game::StorageNotices>("Notices"); });
     }
     FolderFiles folder() { return FolderFiles(CurrentDevice().Installed().data.Root()); }
-};
-
-/// While this lives, no file can be written, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit nothing{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-
-private:
-    rlimit before{};
 };
 
 TEST_F(Storage, EveryKindOfValueOutlivesACrash) {

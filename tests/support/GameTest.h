@@ -10,6 +10,9 @@
 /// and reach into it through the classes' Instance.
 class GameTest : public testing::Test, public script::Playground {
 protected:
+    /// With a folder, the server too keeps its data there.
+    explicit GameTest(std::filesystem::path dataFolder = {}) : Playground(std::move(dataFolder)) {}
+
     /// Runs lines of a play script. It finds its includes under tests/scenarios.
     void Play(const std::string& lines);
     /// From a first launch to a quiet town.

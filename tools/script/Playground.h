@@ -60,6 +60,8 @@ public:
 
     /// The one server of all the devices. There is none after UseServer.
     server::Server& Server();
+    /// The next request starts it again, on what its folder then holds.
+    void StopServer() { ownServer.Stop(); }
     /// What passes between the devices and the server.
     Switchboard& Wire() { return switchboard; }
     /// Plays against a server elsewhere. `pump` waits for the network to make some progress.

@@ -31,6 +31,22 @@ engine::PreferenceStore::Contents SqlitePreferenceStore::Load() {
 }
 
 void SqlitePreferenceStore::Save(const engine::PreferenceValues& values, const std::set<std::string>& keys) {
+    try {
+        if (!lacksEverything) return write(values, keys);
+    } catch (const sqlite::Error& error) {
+        if (!error.IsCorruption()) throw;
+        // Some damage shows only in writing. All that was read is still here, and goes into a new file.
+        moveAside();
+        lacksEverything = true;
+    }
+    std::set<std::string> allKeys;
+    for (const auto& [key, value] : values) allKeys.insert(key);
+    openAndRead();
+    write(values, allKeys);
+    lacksEverything = false;
+}
+
+void SqlitePreferenceStore::write(const engine::PreferenceValues& values, const std::set<std::string>& keys) {
     sqlite::Transaction transaction(database.value());
     for (const std::string& key : keys) {
         const auto found = values.find(key);

@@ -18,10 +18,13 @@ public:
 
 private:
     engine::PreferenceValues openAndRead();
+    void write(const engine::PreferenceValues& values, const std::set<std::string>& keys);
     void moveAside();
 
     std::filesystem::path file;
     std::optional<sqlite::Database> database;
+    /// The file was put aside in mid-play, and the new one has not been filled yet.
+    bool lacksEverything = false;
 };
 
 }  // namespace platform

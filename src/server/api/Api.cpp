@@ -3,6 +3,7 @@
 #include <sodium.h>
 #include <spdlog/spdlog.h>
 
+#include "server/Text.h"
 #include "server/content/ContentHost.h"
 #include "wire/Envelope.h"
 
@@ -41,11 +42,16 @@ void Api::addProgressRoutes() {
         accounts.CompleteSignOut(call);
         sync.Load(call);
     };
-    route("player/collect-daily-login", dailyRewards, &DailyRewards::Collect);
+    routes["player/collect-daily-login"].handle = [this](Call& call) {
+        receipts.HandOver(call, "daily " + FormatDate(call.now), [&] { dailyRewards.Collect(call); });
+    };
     route("player/reset-daily", dailyRewards, &DailyRewards::KeepStreak);
     // The game posts an order once and does not wait for the answer.
     route("player/order", frontDesk, &FrontDesk::TakeOrder, WHEN_OUTDATED | DURING_MAINTENANCE);
-    route("player/claim-voucher", frontDesk, &FrontDesk::RedeemVoucher);
+    routes["player/claim-voucher"].handle = [this](Call& call) {
+        const std::string subject = "voucher " + NormaliseCode(call.Text("voucherCode"));
+        receipts.HandOver(call, subject, [&] { frontDesk.RedeemVoucher(call); });
+    };
 }
 
 void Api::addPlayerRoutes() {

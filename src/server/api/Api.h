@@ -11,6 +11,7 @@
 #include "server/api/MapEditing.h"
 #include "server/api/Privacy.h"
 #include "server/api/Profiles.h"
+#include "server/api/Receipts.h"
 
 namespace server {
 
@@ -69,7 +70,8 @@ private:
     FrontDesk frontDesk{store, config};
     Privacy privacy{store};
     MapEditing mapEditing{catalogue};
-    Flags flags{store, config};
+    Receipts receipts{store};
+    Flags flags{store, config, receipts};
 
     std::map<std::string_view, Route> routes;
 };

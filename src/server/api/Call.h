@@ -23,6 +23,7 @@ public:
     Call(wire::Fields fields, std::string origin, wire::Ticks now)
         : now(now), origin(std::move(origin)), fields(std::move(fields)) {}
 
+    bool Has(std::string_view name) const { return wire::FindField(fields, name) != nullptr; }
     /// Empty when the field is missing.
     std::string_view Text(std::string_view name) const;
 
@@ -34,7 +35,7 @@ public:
     std::string_view Device() const { return Id("id"); }
     std::string_view Mode() const { return Text("eventMode"); }
     /// Before the main scene runs, the game drops records, rewards and alerts unread.
-    bool FromMainScene() const { return wire::FindField(fields, "platform") != nullptr; }
+    bool FromMainScene() const { return Has("platform"); }
 
     /// Says no in a way that reaches the player, with the key of the text to show if there is one.
     void Refuse(const char* why, const char* errorKey = nullptr);

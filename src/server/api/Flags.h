@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/api/Call.h"
+#include "server/api/Receipts.h"
 #include "server/api/Tournament.h"
 #include "server/content/Config.h"
 
@@ -9,7 +10,7 @@ namespace server {
 /// Adds the members that any reply may carry, by which the server steers the game.
 class Flags {
 public:
-    Flags(Store& store, const Config& config) : store(store), config(config) {}
+    Flags(Store& store, const Config& config, Receipts& receipts) : store(store), config(config), receipts(receipts) {}
 
     /// Who the player is and what is on today. The game takes a missing "parent" or "offer" to mean
     /// that there is none, so every reply has these.
@@ -27,6 +28,7 @@ private:
 
     Store& store;
     const Config& config;
+    Receipts& receipts;
 };
 
 }  // namespace server

@@ -63,6 +63,11 @@ constexpr const char* SCHEMA = R"(
         kind TEXT, key TEXT, at INTEGER NOT NULL,
         PRIMARY KEY (player, kind, key));
 
+    CREATE TABLE receipts (
+        player INTEGER REFERENCES players ON DELETE CASCADE,
+        device TEXT, subject TEXT, id TEXT NOT NULL, reward TEXT NOT NULL,
+        PRIMARY KEY (player, device, subject));
+
     CREATE TABLE scores (
         board TEXT, season TEXT,
         player INTEGER REFERENCES players ON DELETE CASCADE,
@@ -122,7 +127,10 @@ sqlite::Database open(const Settings& settings) {
     fs::create_directories(settings.dataFolder);
     const std::string path = (settings.dataFolder / "server.db").string();
     try {
-        return openFile(path);
+        sqlite::Database database = openFile(path);
+        // Damage in the middle would fail every request for good, and no move west can be made without one.
+        if (settings.replaceDamagedDatabase) database.CheckSoundness();
+        return database;
     } catch (const sqlite::Error& error) {
         if (!error.IsCorruption() || !settings.replaceDamagedDatabase) throw;
     }

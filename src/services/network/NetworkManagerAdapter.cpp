@@ -6,9 +6,12 @@
 #include "core/saving/RecordInstaller.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Strings.h"
+#include "engine/io/Preferences.h"
 #include "engine/io/Settings.h"
 #include "services/network/ReplyFlags.h"
 #include "services/network/Requests.h"
+#include "services/network/ServerPrefs.h"
 #include "ui/popups/PopUpManager.h"
 #include "ui/windows/LoadingOverlay.h"
 #include "wire/Envelope.h"
@@ -16,8 +19,9 @@
 namespace game {
 namespace {
 
-/// A request that stays unanswered for this long no longer holds up the queue.
-constexpr engine::Ticks PATIENCE = 30 * engine::TICKS_PER_SECOND;
+/// A request that stays unanswered for this long no longer holds up the queue, or the player.
+constexpr int PATIENCE_SECONDS = 30;
+constexpr engine::Ticks PATIENCE = PATIENCE_SECONDS * engine::TICKS_PER_SECOND;
 
 bool hasPath(std::string_view url, std::string_view path) {
     return url.ends_with(path) && url.substr(0, url.size() - path.size()).ends_with('/');
@@ -32,6 +36,17 @@ void showClockWarning() {
     if (!popUps) return;
     popUps->ShowPopUp(GetText("clockmachine_error_warning"));
     popUps->MakeNotice("ok_generic_caps_exclamation");
+}
+
+/// The server sends a reward again until it is shown the receipt. False when this one has been had before.
+bool signFor(const engine::Json& reply) {
+    constexpr std::size_t KEPT_LETTERS = 200;
+    if (!reply.contains("receipt") || !GameManager::TryInstance()) return true;
+    const std::string receipt = engine::AsText(reply.at("receipt")) + ",";
+    const std::string receipts = engine::Prefs().GetString(prefs::RECEIPTS);
+    if (engine::Contains(receipts, receipt)) return false;
+    engine::Prefs().SetString(prefs::RECEIPTS, (receipt + receipts).substr(0, KEPT_LETTERS));
+    return true;
 }
 
 /// False when the record cannot be used.
@@ -86,7 +101,10 @@ void NetworkManagerAdapter::SendNextPostRequest() {
 
     const bool playerWaits =
         hasPath(next.url, PlayerRequests::URL_RESET) || hasPath(next.url, PlayerRequests::URL_COLLECT);
-    if (playerWaits && loadingScreen) loadingScreen->StartLoading();
+    if (playerWaits && loadingScreen) {
+        loadingScreen->StartLoading();
+        loadingScreen->Invoke(PATIENCE_SECONDS, [overlay = loadingScreen] { overlay->StopLoading(true); });
+    }
     send({next.url, std::string(wire::FORM_CONTENT_TYPE), wire::SealRequest(next.data, engine::Setting("passphrase"))},
          std::move(next.onComplete));
 }
@@ -110,11 +128,15 @@ void NetworkManagerAdapter::handleResponse(const engine::HttpTransfer& finished,
 void NetworkManagerAdapter::handleBody(const std::string& body, const ReplyCallback& onComplete) {
     const std::optional<wire::OpenedReply> opened = wire::OpenReply(body, engine::Setting("passphrase"));
     if (!opened) throw std::invalid_argument("it is no envelope, or does not decipher");
-    const engine::Json reply = engine::ParseJson(opened->json);
+    engine::Json reply = engine::ParseJson(opened->json);
     if (!reply.is_object()) throw std::invalid_argument("it is not a JSON object");
     if (!opened->success) engine::LogError("Error: {}", opened->error);
 
     if (!applySteeringFlags(reply)) return;
+    if (!signFor(reply)) {
+        // Gifts and results only ride along on a reply. Any other reward is all that its reply is about.
+        if (reply.erase("grantGold") + reply.erase("alerts") == 0) return;
+    }
     ApplyReplyFlags(reply);
     if (opened->success && onComplete) onComplete(reply);
 }

@@ -52,6 +52,7 @@ wire::Fields initData() {
         engine::LogError("Game Manager instance is null");
     }
     data.emplace_back("eventMode", eventMode());
+    data.emplace_back("receipts", engine::Prefs().GetString(prefs::RECEIPTS));
     return data;
 }
 

@@ -9,6 +9,8 @@ inline constexpr const char* PARENT_UID = "parent_uid";
 inline constexpr const char* ORVANEL_ID = "orvanelId";
 inline constexpr const char* FACEBOOK_ID = "facebookId";
 inline constexpr const char* USERNAME = "username";
+/// Those of the latest rewards that the server has sent, with a comma after each.
+inline constexpr const char* RECEIPTS = "receipts";
 inline constexpr const char* DAILY_CARDS = "dailyCards";
 inline constexpr const char* CARDS_COSTS = "cardsCosts";
 

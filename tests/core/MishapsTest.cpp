@@ -1,0 +1,271 @@
+// What can go wrong with the disk, the clock and the server, each met by the whole game.
+
+#include "core/GameManager.h"
+#include "core/GameProgressStatics.h"
+#include "core/MoneyHandler.h"
+#include "core/moves/Restarts.h"
+#include "core/moves/TownMoves.h"
+#include "core/saving/LocalSaves.h"
+#include "economy/pioneers/PioneersManager.h"
+#include "services/OrvanelStartup.h"
+#include "services/content/ContentBundles.h"
+#include "store/ShopManager.h"
+#include "support/FullDisk.h"
+#include "support/GameTest.h"
+
+#include <unistd.h>
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A game whose server keeps its database on the disk, as the built-in one does.
+class Mishaps : private script::ScratchFolder, public GameTest {
+protected:
+    Mishaps() : GameTest(Path() / "game") {}
+
+    /// 70 gold is in the snapshot, and 75 in the live record and the server's copy.
+    void SetUp() override {
+        EnterTown();
+        Wait(0.5);
+        ShopManager::Instance().GrantFreeGold(70);
+        LocalSaves::Instance().saveLastReset();
+        ShopManager::Instance().GrantFreeGold(5);
+        saveEverywhere();
+    }
+
+    void saveEverywhere() {
+        GameManager::Instance().saveToCloud(false);
+        Wait(0.2);
+    }
+
+    void askToMoveWest(bool withGold = false) {
+        MoneyHandler::Instance().AddCash(2 * PioneersManager::Instance().currentData.TargetCash.Amount());
+        Skip(2);
+        if (withGold) {
+            TownMoves::Instance().RequestGoldReset();
+            Tap("PopUps/Cost/Yes");
+        } else {
+            TownMoves::Instance().RequestFreeReset();
+        }
+        Wait(0.2);
+    }
+
+    static int gold() { return ShopManager::Instance().CurrentGold(); }
+    const fs::path& scratch() const { return Path(); }
+    fs::path folder() const { return Path() / "game"; }
+    platform::FolderFiles files() const { return platform::FolderFiles(folder()); }
+};
+
+using DiskMishaps = Mishaps;
+
+TEST_F(DiskMishaps, AFullDiskIsToldAndLeavesTheLastSave) {
+    {
+        const FullDisk full;
+        ShopManager::Instance().GrantFreeGold(10);
+        saveEverywhere();
+        Play("expect StorageNotices/PopUp/Description *could not be saved*\n tap StorageNotices/PopUp/Yes");
+        Play("include economy/work.inc\n kill");
+        EXPECT_THAT([this] { Game(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cannot be opened")));
+    }
+    EnterTown();
+    EXPECT_EQ(gold(), 75);
+}
+
+TEST_F(DiskMishaps, AReadOnlyFolderIsRefusedUntouched) {
+    Quit();
+    const auto stored = files().Read("preferences.db");
+    const auto openAsAnotherUser = [this](fs::perms lockFile) {
+        fs::permissions(scratch(), fs::perms::all);
+        fs::permissions(folder() / "lock", lockFile);
+        fs::permissions(folder() / "preferences.db", fs::perms(0444));
+        fs::permissions(folder(), fs::perms(0555));
+        // Nothing is read-only to root.
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(2);
+        try {
+            const platform::Installation installed(folder());
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}", error.what());
+        }
+        _exit(0);
+    };
+    EXPECT_EXIT(openAsAnotherUser(fs::perms(0444)), testing::ExitedWithCode(0), "cannot be saved in .*Permission denied");
+    EXPECT_EXIT(openAsAnotherUser(fs::perms(0666)), testing::ExitedWithCode(0), "preferences.db cannot be opened");
+    EXPECT_EQ(files().Read("preferences.db"), stored);
+    fs::permissions(folder(), fs::perms::owner_all);
+}
+
+TEST_F(DiskMishaps, AStoreCutOffAnywhereIsMadeGoodFromTheServer) {
+    constexpr std::size_t PAGE = 4096;
+    for (const std::size_t kept : {std::size_t{0}, std::size_t{50}, 3 * PAGE, 3 * PAGE + 1}) {
+        SCOPED_TRACE(kept);
+        Quit();
+        fs::resize_file(folder() / "preferences.db", kept);
+        Play("wait 1\n if StorageNotices/PopUp tap StorageNotices/PopUp/Yes\n tap Game/Cloud/Sync/Cloud/Keep");
+        EXPECT_EQ(gold(), 75);
+    }
+}
+
+TEST_F(DiskMishaps, DamageThatShowsOnlyInWritingCostsNothing) {
+    Quit();
+    // The header's pointer to the first free page, which no read follows.
+    std::string store = files().Read("preferences.db").value();
+    files().Write("preferences.db", store.replace(32, 8, "\x7f\0\0\0\0\0\0\1", 8));
+    EnterTown();
+    ShopManager::Instance().GrantFreeGold(10);
+    saveEverywhere();
+    Play("expect-not StorageNotices/PopUp\n kill\n wait 0");
+    EXPECT_EQ(gold(), 85);
+    EXPECT_TRUE(files().Exists("preferences.db.unreadable-1"));
+}
+
+TEST_F(DiskMishaps, ACutOffRecordIsPutAsideAndTheServersCopyTaken) {
+    const std::string whole = engine::Prefs().GetString(LocalSaves::LAST_SAVE);
+    for (const std::string& cut : {std::string(), whole.substr(0, whole.size() / 2), whole.substr(0, whole.size() - 1)}) {
+        Quit();
+        EditPreferences([&cut](engine::Preferences& prefs) { prefs.SetString(LocalSaves::LAST_SAVE, cut); });
+        Play("wait-for Game/Installer/Notice\n wait 0.5\n expect-pref dfjaldfj /gold 75");
+        EXPECT_EQ(engine::Prefs().GetString(LocalSaves::UNREADABLE_SAVE, "none"), cut);
+    }
+}
+
+TEST_F(DiskMishaps, AnotherVersionPlaysOnFromTheSameRecordWithNoServer) {
+    Play("quit\n offline on\n patch-pref dfjaldfj /Version \"99.0\"");
+    EditPreferences([](engine::Preferences& prefs) { prefs.SetString(OrvanelStartup::VERSION_PREF, "99.0"); });
+    EnterTown();
+    Play("include economy/work.inc\n restart\n expect-pref dfjaldfj /gold 75\n expect-pref asdfasghj /gold 70");
+}
+
+TEST_F(DiskMishaps, TheServersDatabaseDamagedInTheMiddleDoesNotBarTheWayWest) {
+    Quit();
+    StopServer();
+    constexpr std::size_t PAGE = 4096;
+    std::string database = files().Read("server/server.db").value();
+    // The first page is left, so that it opens as if all were well.
+    std::fill(database.begin() + PAGE, database.begin() + 3 * PAGE, '?');
+    files().Write("server/server.db", database);
+
+    EnterTown();
+    askToMoveWest();
+    EXPECT_EQ(CurrentTown(), 1);
+    EXPECT_EQ(gold(), 75);
+}
+
+TEST_F(DiskMishaps, AServerThatCannotWriteIsOneThatIsDown) {
+    Quit();
+    StopServer();
+    fs::rename(folder() / "server", folder() / "elsewhere");
+    files().Write("server", "a file in the folder's way");
+    EnterTown();
+    Play("include economy/work.inc\n skip 301\n expect-pref dfjaldfj /gold 75");
+
+    files().Remove("server");
+    fs::rename(folder() / "elsewhere", folder() / "server");
+    askToMoveWest();
+    EXPECT_EQ(CurrentTown(), 1);
+}
+
+using ClockMishaps = Mishaps;
+
+TEST_F(ClockMishaps, AClockSetBackWhileClosedIsToldAndTheGameSavedAgainOnceItIsRight) {
+    Play("quit\n clock -86400\n wait 1\n expect PopUps/PopUp/Message *clock*\n expect-pref dfjaldfj /gold 75");
+    Play("kill\n clock +86400\n wait 1\n expect-not PopUps/PopUp");
+    EXPECT_EQ(gold(), 75);
+}
+
+TEST_F(ClockMishaps, YearsAheadPlaysOnAndTheWayBackLeadsToTheSnapshot) {
+    Play("quit\n clock +946080000");
+    EnterTown();
+    Play("include economy/work.inc\n skip 301\n wait 0.5");
+    EXPECT_EQ(gold(), 75);
+
+    Play("quit\n clock -946080000\n wait 1\n expect PopUps/PopUp/Message *clock*");
+    EXPECT_EQ(gold(), 70);
+    ShopManager::Instance().GrantFreeGold(1);
+    Play("skip 301\n restart\n wait 1\n expect-not PopUps/PopUp");
+    EXPECT_EQ(gold(), 71);
+}
+
+/// Something that befalls the next request to a path.
+struct Mishap {
+    const char* name;
+    void (*befall)(script::Switchboard& wire, const std::string& path);
+};
+
+void PrintTo(const Mishap& mishap, std::ostream* out) {
+    *out << mishap.name;
+}
+
+class ServerMishaps : public Mishaps, public testing::WithParamInterface<Mishap> {
+protected:
+    /// The player acts, is kept waiting for no longer than half a minute, and the server then recovers.
+    void suffer(const std::string& path, const engine::Action& act) {
+        GetParam().befall(Wire(), path);
+        act();
+        Play("wait 0.2\n skip 31\n expect-not Network/Busy");
+        Wire().serverIsDown = false;
+        Wire().Release();
+        Wait(0.2);
+    }
+};
+
+TEST_P(ServerMishaps, AGiftArrivesOnce) {
+    Server().Override(R"({"gifts": {"welcome": {"gold": 50}}})");
+    suffer("player/save", [this] {
+        saveEverywhere();
+        Skip(31);
+        saveEverywhere();
+    });
+    saveEverywhere();
+    Play("kill\n wait 1");
+    saveEverywhere();
+    EXPECT_EQ(gold(), 125);
+}
+
+TEST_P(ServerMishaps, BothDailyRewardsCanStillBeHad) {
+    Tap("Daily/Button/Open");
+    suffer("player/collect-daily-login", [this] { Tap("Daily/Window/Collect"); });
+    Play("if Daily/Window/Collect tap Daily/Window/Collect\n wait 0.2\n tap Daily/Window/CollectAgain\n wait 0.2");
+    EXPECT_EQ(gold(), 75 + 2 * 20);
+}
+
+TEST_P(ServerMishaps, APaidMoveIsMadeAndChargedOnce) {
+    ShopManager::Instance().GrantFreeGold(1000);
+    suffer("player/can-reset", [this] { askToMoveWest(true); });
+    if (CurrentTown() == 0) askToMoveWest(true);
+    EXPECT_EQ(CurrentTown(), 1);
+    EXPECT_EQ(gold(), 1075 - GameProgressStatics::GetGoldCostOfReset(1));
+}
+
+TEST_P(ServerMishaps, AGoldPackIsGrantedOnce) {
+    Play("tap Wallet/Open\n tap Store/Window/Gold/Scroll/Packs/normal.pack.1/Buy\n wait-for PopUps/Buy");
+    suffer("player/order", [this] { Play("include store/pay.inc"); });
+    Play("kill\n wait 2");
+    EXPECT_EQ(gold(), 575);
+}
+
+TEST_P(ServerMishaps, ADownloadIsFetchedAfresh) {
+    Quit();
+    files().Remove("bundles");
+    GetParam().befall(Wire(), "Android/map");
+    Play("launch\n skip 4\n wait 0.5\n skip 21\n wait 0.5\n if Loading/Stalled tap Loading/Stalled/Skip\n wait-for Wallet/Gold 75");
+    Wire().serverIsDown = false;
+    Wire().Release();
+    Restart();
+    EXPECT_TRUE(ContentBundles::Instance().AssetBundleMapHandler.Loaded());
+}
+
+const Mishap MISHAPS[] = {
+    {"Down", [](auto& wire, auto&) { wire.serverIsDown = true; }},
+    {"Late", [](auto& wire, auto& path) { wire.Hold(path); }},
+    {"Lost", [](auto& wire, auto& path) { wire.Drop(path); }},
+    {"Twice", [](auto& wire, auto& path) { wire.Repeat(path); }},
+    {"Rubbish", [](auto& wire, auto& path) { wire.Tamper(path, [](auto& reply) { reply.body = "<html>"; }); }},
+    {"CutOff", [](auto& wire, auto& path) {
+         wire.Tamper(path, [](auto& reply) { reply.body.resize(reply.body.size() / 2); });
+     }}};
+INSTANTIATE_TEST_SUITE_P(, ServerMishaps, testing::ValuesIn(MISHAPS), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace game
