@@ -7,6 +7,7 @@
 #include "core/moves/TownMoves.h"
 #include "core/saving/LocalSaves.h"
 #include "economy/pioneers/PioneersManager.h"
+#include "rewards/daily/DailyCalendar.h"
 #include "services/OrvanelStartup.h"
 #include "services/content/ContentBundles.h"
 #include "store/ShopManager.h"
@@ -227,15 +228,15 @@ TEST_P(ServerMishaps, BothDailyRewardsCanStillBeHad) {
     Tap("Daily/Button/Open");
     suffer("player/collect-daily-login", [this] { Tap("Daily/Window/Collect"); });
     Play("if Daily/Window/Collect tap Daily/Window/Collect\n wait 0.2\n tap Daily/Window/CollectAgain\n wait 0.2");
-    EXPECT_EQ(gold(), 75 + 2 * 20);
+    EXPECT_EQ(gold(), 75 + 2 * (20 + DAILY_LOGIN_FREE_GOLD));
 }
 
 TEST_P(ServerMishaps, APaidMoveIsMadeAndChargedOnce) {
-    ShopManager::Instance().GrantFreeGold(1000);
+    ShopManager::Instance().GrantFreeGold(GameProgressStatics::GetGoldCostOfReset(1));
     suffer("player/can-reset", [this] { askToMoveWest(true); });
     if (CurrentTown() == 0) askToMoveWest(true);
     EXPECT_EQ(CurrentTown(), 1);
-    EXPECT_EQ(gold(), 1075 - GameProgressStatics::GetGoldCostOfReset(1));
+    EXPECT_EQ(gold(), 75);
 }
 
 TEST_P(ServerMishaps, AGoldPackIsGrantedOnce) {

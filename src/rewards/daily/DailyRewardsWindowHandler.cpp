@@ -72,6 +72,9 @@ void DailyRewardsWindowHandler::RequestReward() {
     if (!engine::Network().IsReachable()) return RequestsData::showNoInternetPopUp();
     if (pendingCollect || isCollected) return;
     pendingCollect = true;
+    // Should no answer come, the player may ask again: the server gives the same reward, which is paid once.
+    constexpr float SECONDS_BEFORE_ASKING_AGAIN = 2;
+    Invoke(SECONDS_BEFORE_ASKING_AGAIN, [this] { EnableCollectButton(); });
     CollectEvent.Raise();
 }
 
