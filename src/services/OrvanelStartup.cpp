@@ -16,8 +16,9 @@ void clearPreferencesOfOtherVersion() {
     const std::string& version = engine::Setting("version");
     if (engine::Prefs().GetString(VERSION_PREF, "0.00.0") == version) return;
     engine::Prefs().DeleteAllExcept({LocalSaves::LAST_SAVE, LocalSaves::LAST_RESET, LocalSaves::UNREADABLE_SAVE,
-                                     LocalSaves::UNREADABLE_RESET, prefs::ORVANEL_ID, prefs::FACEBOOK_ID, prefs::UID, prefs::RECEIPTS,
-                                     USER_SELECTED_PROGRESS_ID, OfflineProfitHandler::PREFS_KEY_FIRST_TIMER});
+                                     LocalSaves::UNREADABLE_RESET, prefs::ORVANEL_ID, prefs::FACEBOOK_ID, prefs::UID,
+                                     prefs::RECEIPTS, USER_SELECTED_PROGRESS_ID,
+                                     OfflineProfitHandler::PREFS_KEY_FIRST_TIMER});
     engine::Prefs().SetString(VERSION_PREF, version);
 }
 

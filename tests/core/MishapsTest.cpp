@@ -68,7 +68,8 @@ TEST_F(DiskMishaps, AFullDiskIsToldAndLeavesTheLastSave) {
         saveEverywhere();
         Play("expect StorageNotices/PopUp/Description *could not be saved*\n tap StorageNotices/PopUp/Yes");
         Play("include economy/work.inc\n kill");
-        EXPECT_THAT([this] { Game(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cannot be opened")));
+        EXPECT_THAT([this] { Game(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cannot be opened")));
     }
     EnterTown();
     EXPECT_EQ(gold(), 75);
@@ -91,7 +92,8 @@ TEST_F(DiskMishaps, AReadOnlyFolderIsRefusedUntouched) {
         }
         _exit(0);
     };
-    EXPECT_EXIT(openAsAnotherUser(fs::perms(0444)), testing::ExitedWithCode(0), "cannot be saved in .*Permission denied");
+    EXPECT_EXIT(openAsAnotherUser(fs::perms(0444)), testing::ExitedWithCode(0),
+                "cannot be saved in .*Permission denied");
     EXPECT_EXIT(openAsAnotherUser(fs::perms(0666)), testing::ExitedWithCode(0), "preferences.db cannot be opened");
     EXPECT_EQ(files().Read("preferences.db"), stored);
     fs::permissions(folder(), fs::perms::owner_all);
@@ -123,7 +125,8 @@ TEST_F(DiskMishaps, DamageThatShowsOnlyInWritingCostsNothing) {
 
 TEST_F(DiskMishaps, ACutOffRecordIsPutAsideAndTheServersCopyTaken) {
     const std::string whole = engine::Prefs().GetString(LocalSaves::LAST_SAVE);
-    for (const std::string& cut : {std::string(), whole.substr(0, whole.size() / 2), whole.substr(0, whole.size() - 1)}) {
+    for (const std::string& cut :
+         {std::string(), whole.substr(0, whole.size() / 2), whole.substr(0, whole.size() - 1)}) {
         Quit();
         EditPreferences([&cut](engine::Preferences& prefs) { prefs.SetString(LocalSaves::LAST_SAVE, cut); });
         Play("wait-for Game/Installer/Notice\n wait 0.5\n expect-pref dfjaldfj /gold 75");
@@ -158,7 +161,7 @@ TEST_F(DiskMishaps, AServerThatCannotWriteIsOneThatIsDown) {
     StopServer();
     fs::rename(folder() / "server", folder() / "elsewhere");
     files().Write("server", "a file in the folder's way");
-    EnterTown();
+    Play("wait 0.1\n if Game/Absences/Newspaper tap Game/Absences/Newspaper/Continue");
     Play("include economy/work.inc\n skip 301\n expect-pref dfjaldfj /gold 75");
 
     files().Remove("server");
@@ -227,7 +230,8 @@ TEST_P(ServerMishaps, AGiftArrivesOnce) {
 TEST_P(ServerMishaps, BothDailyRewardsCanStillBeHad) {
     Tap("Daily/Button/Open");
     suffer("player/collect-daily-login", [this] { Tap("Daily/Window/Collect"); });
-    Play("if Daily/Window/Collect tap Daily/Window/Collect\n wait 0.2\n tap Daily/Window/CollectAgain\n wait 0.2");
+    Play("if Daily/Window/Collect tap Daily/Window/Collect\n wait 0.2\n tap Daily/Window/CollectAgain");
+    Play("wait-for Daily/Window/Collect");
     EXPECT_EQ(gold(), 75 + 2 * (20 + DAILY_LOGIN_FREE_GOLD));
 }
 
@@ -250,7 +254,9 @@ TEST_P(ServerMishaps, ADownloadIsFetchedAfresh) {
     Quit();
     files().Remove("bundles");
     GetParam().befall(Wire(), "Android/map");
-    Play("launch\n skip 4\n wait 0.5\n skip 21\n wait 0.5\n if Loading/Stalled tap Loading/Stalled/Skip\n wait-for Wallet/Gold 75");
+    Play(
+        "launch\n skip 4\n wait 0.5\n skip 21\n wait 0.5\n if Loading/Stalled tap Loading/Stalled/Skip\n wait-for "
+        "Wallet/Gold 75");
     Wire().serverIsDown = false;
     Wire().Release();
     Restart();
@@ -263,9 +269,8 @@ const Mishap MISHAPS[] = {
     {"Lost", [](auto& wire, auto& path) { wire.Drop(path); }},
     {"Twice", [](auto& wire, auto& path) { wire.Repeat(path); }},
     {"Rubbish", [](auto& wire, auto& path) { wire.Tamper(path, [](auto& reply) { reply.body = "<html>"; }); }},
-    {"CutOff", [](auto& wire, auto& path) {
-         wire.Tamper(path, [](auto& reply) { reply.body.resize(reply.body.size() / 2); });
-     }}};
+    {"CutOff",
+     [](auto& wire, auto& path) { wire.Tamper(path, [](auto& reply) { reply.body.resize(reply.body.size() / 2); }); }}};
 INSTANTIATE_TEST_SUITE_P(, ServerMishaps, testing::ValuesIn(MISHAPS), testing::PrintToStringParamName());
 
 }  // namespace

@@ -47,7 +47,8 @@ private:
 
     std::string zipped(const std::string& listing) const {
         zip_t* archive = zip_open((scratch.Path() / "zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-        const zip_int64_t index = zip_file_add(archive, LISTING, zip_source_buffer(archive, listing.data(), listing.size(), 0), 0);
+        const zip_int64_t index =
+            zip_file_add(archive, LISTING, zip_source_buffer(archive, listing.data(), listing.size(), 0), 0);
         zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
         zip_close(archive);
         return platform::FolderFiles(scratch.Path()).Read("zip").value();
@@ -74,7 +75,8 @@ private:
 class RightToLeftTarget : public EmptySceneTarget {
 public:
     std::vector<std::string> Seeds() override {
-        return {"سلام 12.5 gold (دنیا)", "<b>لا</b> <color=#ff0000>{0}</color>\nمُحَمَّد <size=80%>۱۲٪</size>", "Go West! 1,000"};
+        return {"سلام 12.5 gold (دنیا)", "<b>لا</b> <color=#ff0000>{0}</color>\nمُحَمَّد <size=80%>۱۲٪</size>",
+                "Go West! 1,000"};
     }
 
     void Run(const std::string& input) override {
@@ -82,7 +84,8 @@ public:
         TranslationManager& texts = TranslationManager::Instance();
         // Changing the language reads its file, so that is seldom done.
         constexpr int INPUTS_PER_ROUND = 4000;
-        const char* language = inputs++ % INPUTS_PER_ROUND < 3000 ? TranslationManager::FARSI : TranslationManager::ENGLISH;
+        const char* language =
+            inputs++ % INPUTS_PER_ROUND < 3000 ? TranslationManager::FARSI : TranslationManager::ENGLISH;
         if (texts.CurrentLanguageCode() != language) texts.ChangeLanguage(language);
 
         game::ConvertTextToArabic(input, true);

@@ -88,7 +88,11 @@ private:
     }
 
     void sendSealed(const engine::Json& call) {
-        engine::Json all{{"id", "ann"}, {"version", 76}, {"kelpo", CREDENTIALS.token}, {"platform", "steam"}, {"eventMode", "default"}};
+        engine::Json all{{"id", "ann"},
+                         {"version", 76},
+                         {"kelpo", CREDENTIALS.token},
+                         {"platform", "steam"},
+                         {"eventMode", "default"}};
         all.merge_patch(call);
         wire::Fields fields;
         for (const auto& [name, value] : all.items()) {

@@ -56,9 +56,11 @@ public:
         InspectRecord();
         for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
             const std::string name = file.path().filename();
-            demand(!engine::Contains(name, "unreadable") && !engine::Contains(name, "damaged"), name + " was put aside");
+            demand(!engine::Contains(name, "unreadable") && !engine::Contains(name, "damaged"),
+                   name + " was put aside");
         }
-        demand(progress() >= witness.progress, fmt::format("Progress fell from {} to {}", witness.progress.load(), progress()));
+        demand(progress() >= witness.progress,
+               fmt::format("Progress fell from {} to {}", witness.progress.load(), progress()));
         demand(wallet().TotalSpentGold() >= witness.goldSpent, "A purchase for gold was undone");
         checkGold();
         demand(!play.IsShown("Game/Cloud/Sync"), "The server's copy is ahead of the device's");

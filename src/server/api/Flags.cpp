@@ -13,11 +13,11 @@ void Flags::Deliver(Call& call) {
     const auto cloud = store.saves.Find(call.player);
     if (!call.FromMainScene() || !cloud || cloud->writer != call.Device()) return;
     receipts.HandOver(call, "deliveries", [&] {
-    deliverGifts(call);
-    // The game has room for one alert of each kind, and leaves a weekly one unopened during an event.
-    if (call.Mode() == "default") deliverOldest(call, Alert::WeeklyResults);
-    deliverOldest(call, Alert::EventResults);
-});
+        deliverGifts(call);
+        // The game has room for one alert of each kind, and leaves a weekly one unopened during an event.
+        if (call.Mode() == "default") deliverOldest(call, Alert::WeeklyResults);
+        deliverOldest(call, Alert::EventResults);
+    });
 }
 
 void Flags::addPlayer(Call& call) {

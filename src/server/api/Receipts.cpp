@@ -8,7 +8,8 @@ void Receipts::HandOver(Call& call, const std::string& subject, const std::funct
     // A game that signs for nothing would be given everything again and again.
     if (!call.Has("receipts")) return give();
 
-    store.database.Run("DELETE FROM receipts WHERE player = ? AND instr(?, id) > 0", call.player, call.Text("receipts"));
+    store.database.Run("DELETE FROM receipts WHERE player = ? AND instr(?, id) > 0", call.player,
+                       call.Text("receipts"));
     if (giveAgain(call, subject)) return;
     give();
     keep(call, subject);
