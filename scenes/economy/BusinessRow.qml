@@ -7,6 +7,7 @@ Group {
 
     // Counts up, and moves the stripes.
     property int beat
+    property color tone: Theme.paper
 
     height: 118
 
@@ -23,7 +24,7 @@ Group {
         name: "Open"
         anchors.fill: parent
 
-        Board { tone: Theme.paper }
+        Board { tone: row.tone }
         Street { color: Theme.parchment }
         Pressable { name: "Tap"; sinks: false; x: 10; width: 374; height: 112 }
 

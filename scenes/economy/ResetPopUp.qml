@@ -3,7 +3,7 @@ import kit
 
 PopUpFrame {
     id: frame
-    picture: "scenery/move-west"
+    header: Picture { name: "Picture"; width: frame.innerWidth; height: 200 }
 
     Column {
         spacing: 6

@@ -5,6 +5,11 @@ import kit
 Item {
     id: town
 
+    // An event's own colours and sign, which are unset in the main game.
+    Group { id: eventRow; name: "/EventScene/Row" }
+    Group { id: eventPanel; name: "/EventScene/Panel" }
+    Group { name: "/EventScene/TitleBoard" }
+
     Slot { name: "/Background"; anchors.fill: parent }
     Slot { name: "/Skin"; width: town.width }
 
@@ -15,11 +20,13 @@ Item {
         Art { art: "icons/map"; x: 9; y: 5; width: 33 }
         Label { name: "Label"; outlined: true; size: 18; x: 46; y: 3; width: 174; height: 36 }
     }
+    Slot { name: "/EventScene/Screen/Place"; x: 10; y: 8; z: 1 }
     Slot { name: "/Wallet"; x: town.width - width - 10; y: 8 }
 
     Slot { name: "/Piano"; x: 6; y: 62; width: 110; height: 88 }
     Slot { name: "/Cash"; x: 124; y: 62; width: 292; height: 88 }
     Slot { name: "/Dancer/Stage"; x: 424; y: 62; width: 110; height: 88 }
+    Slot { name: "/EventScene/Screen/Host"; x: 424; y: 62 }
 
     Belt { name: "/Businesses/Belt"; x: 10; y: 156 }
     IconButton { name: "Stats"; icon: "icons/stats"; tone: Theme.wood; x: 274; y: 156; width: 48; height: 44 }
@@ -38,13 +45,16 @@ Item {
         Slot { name: "/MysteryButton" }
         Slot { name: "/Starter/Badge" }
         Slot { name: "/Discount/Badge" }
+        Slot { name: "/EventScene/Screen/Trophies" }
+        Slot { name: "/Event/Badge/Open" }
     }
+    Slot { name: "/EventScene/Screen/Rival"; x: town.width - width - 6; y: 204 }
 
     LongList {
         name: "/Businesses/Rows"
         anchors { fill: parent; topMargin: 266; bottomMargin: bottomBar.height }
         spacing: 0
-        delegate: BusinessRow { width: ListView.view.width; beat: metronome.beat }
+        delegate: BusinessRow { width: ListView.view.width; beat: metronome.beat; tone: eventRow.node.hasColor ? eventRow.node.color : Theme.paper }
     }
 
     // All the rows' stripes step together, so that they cost a dozen frames a second and not sixty.
@@ -54,7 +64,7 @@ Item {
         id: bottomBar
         y: town.height - height
         width: town.width; height: 98
-        color: Theme.darkWood
+        color: eventPanel.node.hasColor ? eventPanel.node.color : Theme.darkWood
 
         Rectangle { width: parent.width; height: 4; color: Theme.ink }
         Row {
@@ -66,6 +76,8 @@ Item {
             Slot { name: "/Outlaws/Open" }
             Slot { name: "/Pioneers/Open" }
             Slot { name: "/Cards/Open" }
+            Slot { name: "/EventScene/Screen/OpenMap" }
+            Slot { name: "/EventScene/Screen/Reset/Open" }
             Slot { name: "/Profile/Open" }
         }
     }

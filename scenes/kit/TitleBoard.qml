@@ -1,14 +1,14 @@
 import QtQuick
 
-// The wooden sign that carries a window's "Title". Its "TitleBoard" picture, if it has one, replaces the plain wood.
+// The wooden sign that carries a window's "Title". An event's own sign replaces the plain wood.
 Item {
     readonly property bool hasTitle: title.node.active
 
     width: 400
     height: 80
 
-    Art { visible: title.node.active && !board.node.active; art: "scenery/title-board"; anchors.fill: parent }
-    Picture { id: board; name: "TitleBoard"; optional: true; fallback: "scenery/title-board"; anchors.fill: parent }
+    Group { id: eventSign; name: "/EventScene/TitleBoard"; optional: true }
+    Art { visible: title.node.active; url: eventSign.node.source.toString() || "image://art/scenery/title-board"; anchors.fill: parent }
     Label {
         id: title
         name: "Title"

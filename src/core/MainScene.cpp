@@ -1,5 +1,10 @@
 #include "core/MainScene.h"
 
+#include "events/EventAnnouncer.h"
+#include "events/EventDataManager.h"
+#include "events/EventEnding.h"
+#include "events/EventModeSwitch.h"
+#include "events/screen/EventSceneManager.h"
 #include "core/GameManager.h"
 #include "core/MoneyHandler.h"
 #include "economy/EconomyData.h"
@@ -122,6 +127,11 @@ void BuildMainScene(engine::Node& scene) {
     scene.Add<ScoreHandler>("Score");
 
     // Events.
+    scene.Add<EventDataManager>("EventData");
+    scene.Add<EventSceneManager>("EventScene");
+    scene.Add<EventModeSwitch>("EventSwitch");
+    scene.Add<EventAnnouncer>("Event");
+    scene.Add<EventEnding>("EventEnding");
 
     // The controller comes after the managers: its first-frame load must follow their own first-frame steps.
     // The ledger comes before it, so that a purchase is paid for by the time it is saved.

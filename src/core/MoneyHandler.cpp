@@ -1,5 +1,6 @@
 #include "core/MoneyHandler.h"
 
+#include "core/GameManager.h"
 #include "economy/businesses/BusinessesManager.h"
 #include "economy/outlaws/OutlawsManager.h"
 #include "economy/pioneers/PioneersManager.h"
@@ -48,7 +49,8 @@ void MoneyHandler::OnCreate() {
 }
 
 void MoneyHandler::OnUpdate() {
-    const std::string text = Cash.ToStringMinimal("N2", false, 2);
+    // In an event the cents are cut and not rounded: the wheels drop the decimals that they have no room for.
+    const std::string text = Cash.ToStringMinimal(GameManager::Instance().IsDefaultMode() ? "N2" : "N6", false, 2);
     try {
         CashMachine::Instance().SetAmount(text);
     } catch (const std::invalid_argument& error) {

@@ -1,5 +1,6 @@
 #include "core/saving/CloudSync.h"
 
+#include "events/EventDataManager.h"
 #include "core/GameManager.h"
 #include "core/GameProgressStatics.h"
 #include "core/saving/IdleOverlay.h"
@@ -78,7 +79,7 @@ void CloudSync::OnUpdate() {
     LocalSaves::Instance().TryToRecover();
     if (awaitsOwnRecord) LoadAfterIdentityChange();
     saveToCloud(false);
-    // WIRE(EventDataManager): checkCurrentEventInfo()
+    EventDataManager::Instance().checkCurrentEventInfo();
     NetworkRequests::Instance().NetMan.SendNextPostRequest();
 }
 
@@ -106,7 +107,7 @@ void CloudSync::onLoggedIn(const Json& reply, bool showNewsPopup) {
 
     game.requestedLogInToday = true;
     saveToCloud(false);
-    // WIRE(EventDataManager): checkCurrentEventInfo()
+    EventDataManager::Instance().checkCurrentEventInfo();
 }
 
 void CloudSync::saveToCloud(bool force) {

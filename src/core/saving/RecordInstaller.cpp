@@ -1,5 +1,6 @@
 #include "core/saving/RecordInstaller.h"
 
+#include "events/EventModeSwitch.h"
 #include "core/GameManager.h"
 #include "core/GameProgressStatics.h"
 #include "core/MoneyHandler.h"
@@ -156,7 +157,7 @@ void RecordInstaller::installFreshRecord() {
 
 void RecordInstaller::leaveEvent() {
     if (GameManager::Instance().IsDefaultMode()) return;
-    // WIRE(EventModeSwitch): ChangeEventMode(DEFAULT_EVENT_MODE)
+    EventModeSwitch::Instance().ChangeEventMode(DEFAULT_EVENT_MODE);
 }
 
 void RecordInstaller::abandonEvent() {

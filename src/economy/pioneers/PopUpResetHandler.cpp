@@ -29,7 +29,6 @@ void ProgressHandler::UpdateAmount(const InfiniteNumber& currentAmount, const In
 }
 
 PopUpResetHandler::PopUpResetHandler() : SimplePopUpHandler("economy/ResetPopUp") {
-    Add<Label>("Title", "map_gowest");
     cardsProgress.Add<engine::Image>("Icon", "icons/patents");
     cardsProgress.Add<Label>("Name", "reset_popup_cards");
     resetBtnGo.SetAction([] { TownMoves::Instance().RequestFreeReset(); });

@@ -41,6 +41,8 @@ public:
     /// They are off while a move is being asked for, and come back with the next showing.
     void SetButtonsInteractable(bool interactable);
 
+    Label& title = Add<Label>("Title", "map_gowest");
+    engine::Image& picture = Add<engine::Image>("Picture", "scenery/move-west");
     TextButton& resetBtnGo = Add<TextButton>("Free", "reset_popup_free");
     TextButton& goldResetBtnGo = Add<TextButton>("Gold");
     ProgressHandler& pioneersProgress = Add<ProgressHandler>("Pioneers", "icons/pioneer", "upgrades_pioneers_generic");

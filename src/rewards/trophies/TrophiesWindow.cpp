@@ -19,6 +19,13 @@ void TrophiesWindow::OnEnable() {
     ChangeFilter(allButtons[0]);
 }
 
+void TrophiesWindow::ShowEvent(const std::string& eventCode) {
+    Show();
+    for (const TrophiesFilterHandler& filter : allButtons) {
+        if (filter.eventCode == eventCode) ChangeFilter(filter);
+    }
+}
+
 void TrophiesWindow::addFilter(std::string eventCode, engine::Sprite picture) {
     TrophiesFilterHandler& filter = allButtons.Append(std::move(eventCode), std::move(picture));
     filter.SetAction([this, &filter] { ChangeFilter(filter); });

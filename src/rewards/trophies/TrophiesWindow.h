@@ -16,10 +16,13 @@ public:
     engine::Node& backSelectionGlow = AddHidden("Selected");
 };
 
-/// The player's own trophies, under a row of filters. It always opens on all of them.
+/// The player's own trophies, under a row of filters. It opens on all of them.
 class TrophiesWindow : public ObjectWindowHandler, public engine::Singleton<TrophiesWindow> {
 public:
     TrophiesWindow();
+
+    /// Opens it on that event's trophies alone.
+    void ShowEvent(const std::string& eventCode);
 
 protected:
     void OnEnable() override;

@@ -1,5 +1,12 @@
 #include "services/network/ReplyFlags.h"
 
+#include "core/saving/RecordInstaller.h"
+#include "events/EventAnnouncer.h"
+#include "events/EventBundles.h"
+#include "events/EventCalendar.h"
+#include "events/EventCodes.h"
+#include "events/EventDataManager.h"
+#include "events/EventEnding.h"
 #include "core/GameManager.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -99,37 +106,32 @@ struct EventRun {
     int version;
 };
 
-void deleteEventBundles([[maybe_unused]] const std::string& code) {
-    // WIRE(EventDataManager): DeleteDynamicEvent(code) and DeleteDynamicEventInfo(code)
+bool isOtherRun(const EventModeProgressData& mode, const EventRun& run) {
+    return mode.eventServerId != run.id && mode.eventServerId != "0";
 }
 
-/// A new run of an event starts from a fresh economy. The sub-record that is being played cannot be
-/// taken away: it goes at the first reply after the player has left it.
+/// A new run of an event starts from a fresh economy, and nobody plays on in an earlier one.
 void forgetEarlierRun(const EventRun& run) {
+    GameManager& game = GameManager::Instance();
+    if (!game.IsDefaultMode() && isOtherRun(game.ModeData(), run)) RecordInstaller::Instance().leaveEvent();
+
     auto& modes = record().eventModeProgressData;
-    const bool inUse = run.code == DEFAULT_EVENT_MODE || run.code == GameManager::Instance().currentEventMode;
-    if (inUse || !modes.contains(run.code)) return;
-    const std::string& playedRun = modes.at(run.code).eventServerId;
-    if (playedRun == run.id || playedRun == "0") return;
-    deleteEventBundles(run.code);
+    if (!modes.contains(run.code) || !isOtherRun(modes.at(run.code), run)) return;
+    EventBundles::Instance().Delete(run.code);
     modes.erase(run.code);
 }
 
 void dropOutdatedBundles(const EventRun& run) {
     GameManager& game = GameManager::Instance();
     if (game.IsDefaultMode()) {
-        deleteEventBundles(run.code);
+        EventBundles::Instance().Delete(run.code);
     } else {
         game.forceNewEventVersion = true;
     }
 }
 
-void updateEventBadge([[maybe_unused]] const Period& period) {
-    // WIRE(EventNotificationHandler): if the badge has no end yet or another than period.end: with the Ranks tutorial
-    // (15) finished and now >= period.start, SetEndEventTs(period.end) and ShowStartEventInfoPopup(); else hide it
-}
-
 void applyRunningEvent(const EventRun& run) {
+    if (!IsEventCode(run.code)) return engine::LogError("Not an event's code: {}", run.code);
     const int oldVersion = Prefs().GetInt(prefs::EVENT_ASSET_BUNDLE_VERSION);
     if (!inMainScene()) {
         engine::LogInfo("game manager not yet created");
@@ -140,15 +142,15 @@ void applyRunningEvent(const EventRun& run) {
     if (oldVersion != 0 && oldVersion != run.version) dropOutdatedBundles(run);
     Prefs().SetString(prefs::LAST_EVENT_SERVER_ID, run.id);
     if (run.period.IsNow()) Prefs().SetBool(prefs::EVENT, true);
-    updateEventBadge(run.period);
-    // WIRE(EventDataManager): checkCurrentEventInfo()
+    EventAnnouncer::Instance().Announce(run.period.start, run.period.end);
+    EventDataManager::Instance().checkCurrentEventInfo();
 }
 
 void applyEvent(const Json& event) {
     if (AsInt(event.at("active")) == 1) return applyRunningEvent(EventRun(event));
     if (!inMainScene()) return;
-    // WIRE(EventDataManager): if prefs::EVENT is true, EndEvent(prefs::EVENT_ID, prefs::EVENT_NAME); else
-    // CheckEndEventReward()
+    EventEnding& ending = EventEnding::Instance();
+    IsEventRunning() ? ending.EndEvent(AnnouncedEvent()) : ending.CheckEndEventReward();
 }
 
 void storeText(const Json& reply, const char* flag, const char* key) {
@@ -179,7 +181,7 @@ void applyAlerts(const Json& alerts) {
         } else if (id == EVENT_RESULTS_ALERT) {
             Prefs().SetString(prefs::LAST_EVENT_DATA, AsText(alert.at("data")));
             Prefs().SetBool(prefs::LAST_EVENT_RECEIVED_ALERT_REWARD, false);
-            // WIRE(EventDataManager): CheckEndEventReward()
+            EventEnding::Instance().CheckEndEventReward();
         }
     }
 }

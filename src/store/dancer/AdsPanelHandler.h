@@ -44,6 +44,7 @@ public:
     void GetFreeBonus() { onAdWatched(); }
 
     DancerStage& stage = Add<DancerStage>("Stage", [this] { ShowPopUp(); });
+    PopUpDancerHandler& popUp = Add<PopUpDancerHandler>("PopUp");
 
 protected:
     void OnStart() override { stage.ShowAdButton(isBonusActive); }
@@ -58,7 +59,6 @@ private:
     void updateButtons();
     void scheduleNotification() const;
 
-    PopUpDancerHandler& popUp = Add<PopUpDancerHandler>("PopUp");
 
     AdsHandlerData data;
     int adBonus = 1;

@@ -1,5 +1,6 @@
 #include "store/dancer/DancerStage.h"
 
+#include "events/EventCodes.h"
 #include "core/GameManager.h"
 #include "engine/Random.h"
 #include "rewards/boosters/MakeItRainBoosterManager.h"
@@ -43,10 +44,10 @@ void DancerStage::setShown(bool shown, bool bonusActive) {
     const bool inEvent = mode != DEFAULT_EVENT_MODE;
     // An event's host never leaves. The band tour shows the bonus in its own scenery, with no figures.
     const bool onStage = shown || inEvent;
-    const bool showsFigures = mode != "event_bandtour";
+    const bool showsFigures = mode != EVENT_MODE_BANDTOUR;
 
     ActiveBonusFrame.SetActive(inEvent ? showsFigures : bonusActive);
-    BonusText.SetActive(showsFigures && (shown || mode == "event_themepark"));
+    BonusText.SetActive(showsFigures && (shown || mode == EVENT_MODE_THEMEPARK));
     anim.SetBool("isShown", onStage);
     ShowPopUpBtn.SetInteractable(onStage);
     slideShortcuts(onStage);

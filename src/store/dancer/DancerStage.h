@@ -17,6 +17,7 @@ public:
     void HideAdButton(bool bonusActive);
     void SetMultipliers(int current, int next);
     void SetTimeLeft(const std::string& text, float share);
+    void ShowTimer(bool shown) { TimeFrameText.SetActive(shown); }
 
     engine::Button& ShowPopUpBtn = Add<engine::Button>("Open");
     engine::Image& girl = ShowPopUpBtn.Add<engine::Image>("Girl");

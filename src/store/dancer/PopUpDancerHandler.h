@@ -18,8 +18,9 @@ public:
     void SetCost(int gold) { buyBtn.label.SetText(std::to_string(gold)); }
     void SetTimeLeft(const std::string& text, float share);
 
-private:
     Label& title = Add<Label>("Title", "luludancer_title");
+
+private:
     Label& description = Add<Label>("Description");
     engine::Slider& timeCooldownFrame = Add<engine::Slider>("Bar");
     Label& timeText = Add<Label>("Time");

@@ -13,7 +13,7 @@ constexpr std::size_t DECIMALS = 2;
 /// One digit for each wheel.
 std::string digitsOf(std::string_view number) {
     // Just under a thousand rounds up to one, but has no suffix yet.
-    if (number == "1,000.00") return "99999";
+    if (number.starts_with("1,000.00")) return "99999";
 
     const std::size_t point = number.find('.');
     if (point <= WHOLE_DIGITS && number.size() > point + DECIMALS) {

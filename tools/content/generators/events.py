@@ -129,7 +129,8 @@ def trophy_profits(event):
     """Round sums, spread along the milestones so that the best comes with the last."""
     needed = list(accumulate(event.targets()[:-1]))
     steps = (needed[math.ceil(len(needed) * (trophy + 1) / TROPHIES) - 1] for trophy in range(TROPHIES))
-    return [10.0 ** math.floor(math.log10(CURVE["B"] ** count ** (1 / CURVE["C"]) / CURVE["A"])) for count in steps]
+    profits = (CURVE["B"] ** count ** (1 / CURVE["C"]) / CURVE["A"] for count in steps)
+    return [float(10 ** math.floor(math.log10(exact))) for exact in profits]
 
 
 def trophies(out, event):

@@ -1,0 +1,4 @@
+import QtQuick
+import kit
+
+StripButton { icon: "icons/flag"; tone: Theme.gold }

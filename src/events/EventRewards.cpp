@@ -1,0 +1,2 @@
+#include "events/EventRewards.h"
+namespace game { void EndEventAction(const engine::Json&) {} }
