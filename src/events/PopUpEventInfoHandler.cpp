@@ -20,6 +20,7 @@ void showIfAny(engine::Image& image, const engine::Sprite& picture) {
 
 PopUpEventInfoHandler::PopUpEventInfoHandler() : PopUpHandler("events/InfoPopUp") {
     UpdatePopUpInfo([this] { ButtonClick(); }, [this] { Hide(); });
+    noBtn.label.SetActive(false);
     HideWindowEvent.Subscribe(*this, &PopUpEventInfoHandler::windowHidden);
 }
 

@@ -1,0 +1,275 @@
+#include "core/GameManager.h"
+#include "core/MoneyHandler.h"
+#include "core/moves/Restarts.h"
+#include "economy/businesses/BusinessesManager.h"
+#include "economy/outlaws/OutlawsManager.h"
+#include "economy/pioneers/PioneersManager.h"
+#include "engine/Json.h"
+#include "engine/Strings.h"
+#include "engine/io/Files.h"
+#include "events/EventBundles.h"
+#include "events/EventCalendar.h"
+#include "events/EventCodes.h"
+#include "events/EventData.h"
+#include "rewards/cards/CardsManager.h"
+#include "rewards/trophies/Trophies.h"
+#include "services/network/ServerPrefs.h"
+#include "store/ShopManager.h"
+#include "support/GameTest.h"
+
+#include <fmt/format.h>
+
+#include <numeric>
+
+namespace game {
+namespace {
+
+/// Unless a test moves the calendar, the duel is running and has twelve hours to go.
+class Events : public GameTest {
+protected:
+    static constexpr double PAST_THE_END = 13 * 3600;
+
+    void join() { Play("include events/announced.inc\n tap Event/Info/Yes\n wait-for EventScene/Screen\n wait 1"); }
+    void leave() { Play("tap Event/Badge/Open\n tap PopUps/PopUp/Yes\n wait 1\n" + CLOSE_NEWSPAPER); }
+    void rejoin() {
+        Play("wait-for Event/Badge/Open\n" + CLOSE_NEWSPAPER +
+             "tap Event/Badge/Open\n tap PopUps/PopUp/Yes\n wait-for EventScene/Screen\n wait 1\n" + CLOSE_NEWSPAPER);
+    }
+    /// Any reply will do to hear the server's news.
+    void askServer() {
+        game().saveToCloud(false);
+        Wait(1);
+    }
+    /// Earns enough for that share of the milestone's target.
+    void earn(double share) {
+        PioneersManager& pioneers = PioneersManager::Instance();
+        MoneyHandler& money = MoneyHandler::Instance();
+        const double goal = pioneers.eventCurve.PioneersForProfits(money.TotalCashLastReset.Amount()) +
+                            share * pioneers.currentData.TargetPioneers.Amount();
+        money.AddCash(pioneers.eventCurve.ProfitsForPioneers(goal) - money.LifetimeProfits.Amount());
+        Wait(1);
+    }
+    void sendResults(const std::string& run, const std::string& code, double profits) {
+        const engine::Json place{{"rank", 1}, {"points", profits}, {"weeklyPoints", 1}};
+        const engine::Json results{
+            {"event_id", run},
+            {"event_code", code},
+            {"totalWeeklyPoints", 2},
+            {"ranks", {{"profits", place}, {"milestones", {{"rank", 7}, {"points", 1}, {"weeklyPoints", 1}}}}}};
+        Wire().Amend("player/save", {{"alerts", {{{"alert_id", 2}, {"data", results}}}}});
+        askServer();
+    }
+
+    static GameManager& game() { return GameManager::Instance(); }
+    static EventModeProgressData& saved(const char* mode) { return game().progressData.eventModeProgressData.at(mode); }
+    static int cards() { return std::reduce(saved("default").CardAmounts.begin(), saved("default").CardAmounts.end()); }
+    static int gold() { return ShopManager::Instance().CurrentGold(); }
+    static int trophies(const char* band) { return game().progressData.trophiesEarned["event.profits"][band]; }
+
+    const std::string CLOSE_NEWSPAPER = "if Game/Absences/Newspaper tap Game/Absences/Newspaper/Continue\n";
+};
+
+struct Tour {
+    const char* code;
+    /// Of a calendar on which it is this event's turn.
+    const char* firstStart;
+    const char* firstBusiness;
+    /// What the map shows at the third milestone.
+    const char* mapWidget;
+    const char* mapText;
+};
+
+class EveryEvent : public Events, public testing::WithParamInterface<Tour> {};
+
+TEST_P(EveryEvent, GoesFromAnnouncementToRewardAndLeavesTheMainGameAlone) {
+    const Tour& tour = GetParam();
+    Play(fmt::format(R"(server {{"events": {{"firstStart": "{} 00:00:00"}}}})", tour.firstStart));
+    Play("include events/announced.inc");
+    MoneyHandler::Instance().AddCash(1234);
+    BusinessesManager::Instance().SetBusinessesLevels({30, 2, 0, 0, 0, 0, 0, 0, 0, 1});
+    ShopManager::Instance().GrantFreeGold(20000);
+    game().saveCurrentState();
+    const EventModeProgressData mainGame = saved("default");
+    const int goldBefore = gold();
+
+    Play("tap Event/Info/Yes\n wait-for EventScene/Screen\n wait 1");
+    EXPECT_EQ(TextOf("Businesses/Rows/0/Open/Name"), tour.firstBusiness);
+    EXPECT_EQ(Wire().LastField("player/save", "eventMode"), tour.code);
+    EXPECT_EQ(saved(tour.code).eventServerId, AnnouncedRun());
+    EXPECT_EQ(MoneyHandler::Instance().Cash.Amount(), 0);
+
+    earn(0.5);
+    Play("expect EventScene/Screen/Reset/Open/Badge\n tap EventScene/Screen/Reset/Open\n tap PopUps/PopUp/Yes\n wait 1");
+    EXPECT_GT(PioneersManager::Instance().GetPioneersAvailable().Amount(), 0);
+    EXPECT_EQ(CurrentTown(), 0);
+
+    earn(1.1);
+    Play("tap EventScene/Screen/OpenMap\n tap EventScene/Screen/Map/Window/Next\n tap EventScene/Screen/Map/Move/Free");
+    Wait(1);
+    EXPECT_EQ(MoneyHandler::Instance().Cash.Amount(), 0);
+    earn(1.1);
+    Play("tap EventScene/Screen/Map/Window/Next\n tap EventScene/Screen/Map/Move/Gold\n tap PopUps/Cost/Yes\n wait 1");
+    EXPECT_GT(MoneyHandler::Instance().Cash.Amount(), 0);
+    EXPECT_EQ(gold(), goldBefore - 16000);
+    EXPECT_EQ(saved(tour.code).cityIndex, 2);
+    EXPECT_EQ(TextOf(std::string("EventScene/Screen/Map/Window/Drawing/") + tour.mapWidget), tour.mapText);
+    earn(0.9);
+    EXPECT_TRUE(saved("default") == mainGame);
+
+    Away(PAST_THE_END);
+    Play("wait-for Event/Info\n wait 1\n tap Event/Info/Yes\n wait-for Ranks/EventResults");
+    EXPECT_TRUE(game().IsDefaultMode());
+    EXPECT_EQ(MoneyHandler::Instance().Cash.Amount(), mainGame.cash);
+    EXPECT_EQ(BusinessesManager::Instance().GetBusinessesPaidLevels(), mainGame.businessesLevels);
+    EXPECT_TRUE(EventBundles::Instance().data.CachedCodes().empty());
+    EXPECT_FALSE(EventTrophies(tour.code).empty());
+    const int won = cards();
+    EXPECT_GT(won, 0);
+
+    Kill();
+    Wait(2);
+    EXPECT_EQ(cards(), won);
+    EXPECT_EQ(trophies("1"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryEvent,
+                         testing::Values(Tour{EVENT_MODE_BANDTOUR, "2026-05-28", "Busker's Corner", "Name", "Hayloft Hop"},
+                                         Tour{EVENT_MODE_DUEL, "2026-05-21", "Tin Can Range", "Rivals/2/Number", "74"},
+                                         Tour{EVENT_MODE_RAILROAD, "2026-05-14", "Handcar", "Percentage", "11.11 %"},
+                                         Tour{EVENT_MODE_RIVERBOAT, "2026-05-07", "Bait Shack", "Stations", "Stations\n3/10"},
+                                         Tour{EVENT_MODE_THEMEPARK, "2026-04-30", "Popcorn Cart", "Count", "3/12"}),
+                         [](const auto& tour) { return std::string(tour.param.code); });
+
+TEST_F(Events, WaitForTheRanksLessonAndAreAnnouncedOnce) {
+    Wait(2);
+    EXPECT_TRUE(IsEventRunning());
+    Play("expect-not Event/Info\n expect-not Event/Badge/Open\n include events/announced.inc\n tap Event/Info/No");
+    Play("restart\n wait-for Event/Badge/Open 11h 59m\n wait 1\n expect-not Event/Info");
+}
+
+TEST_F(Events, EachModeEarnsWhileTheOtherIsPlayedAndCardsCountOnlyInTheMainGame) {
+    Play("include events/announced.inc");
+    CardsManager::Instance().AddCards({1, 2, 3});
+    OutlawsManager::Instance().SetManagersBought({1});
+    Wait(1);
+    const double mainIncome = BusinessesManager::Instance().GetProfitsPerSecondForRunningBusinesses();
+    Play("tap Event/Info/Yes\n wait-for EventScene/Screen\n wait 1");
+    OutlawsManager::Instance().SetManagersBought({1});
+    Wait(1);
+    EXPECT_EQ(BusinessesManager::Instance().GetProfitsPerSecondForRunningBusinesses(), 1);
+
+    Skip(1000);
+    leave();
+    EXPECT_NEAR(MoneyHandler::Instance().Cash.Amount(), 1000 * mainIncome, 10 * mainIncome);
+
+    const double eventCash = saved(EVENT_MODE_DUEL).cash;
+    Skip(1000);
+    Restart();
+    rejoin();
+    EXPECT_NEAR(MoneyHandler::Instance().Cash.Amount(), eventCash + 1000, 10);
+}
+
+TEST_F(Events, ANewVersionKeepsTheProgressAndANewRunDoesNot) {
+    join();
+    earn(0.5);
+    const double cash = MoneyHandler::Instance().Cash.Amount();
+    Play(R"(server {"versions": {"event": 9}})");
+    askServer();
+    Play("tap EventScene/Screen/Reset/Open\n tap PopUps/PopUp/Yes\n expect PopUps/PopUp/Message *updated*");
+    EXPECT_TRUE(game().IsDefaultMode());
+    Play("tap PopUps/PopUp/Yes");
+    rejoin();
+    EXPECT_EQ(MoneyHandler::Instance().Cash.Amount(), cash);
+
+    // The duel again, begun a day later.
+    Play(R"(server {"events": {"firstStart": "2026-05-22 00:00:00"}})");
+    askServer();
+    Play("wait-for Event/Info\n tap Event/Info/Yes\n wait-for EventScene/Screen");
+    EXPECT_EQ(MoneyHandler::Instance().Cash.Amount(), 0);
+}
+
+TEST_F(Events, AnEarlierRunsResultsWaitForTheMainGameAndPayOnce) {
+    join();
+    sendResults("event_retired-1", "event_retired", 5);
+    EXPECT_EQ(cards(), 0);
+
+    leave();
+    const int won = cards();
+    EXPECT_GT(won, 0);
+    EXPECT_TRUE(IsEventRunning());
+
+    sendResults("event_retired-1", "event_retired", 5);
+    EXPECT_EQ(cards(), won);
+    EXPECT_EQ(trophies("4-10"), 1);
+
+    sendResults("event_duel-0", EVENT_MODE_DUEL, 0);
+    EXPECT_EQ(TextOf("PopUps/PopUp/Title"), "The latest event has ended!");
+    EXPECT_EQ(cards(), 2 * won);
+    EXPECT_EQ(trophies("4-10"), 1);
+}
+
+TEST_F(Events, AJoinThatFailsLeavesThePlayerInTownToTryAgain) {
+    Play("include events/announced.inc");
+    Wire().Amend("player/switch-event-mode", {{"error", "no"}});
+    Play("tap Event/Info/Yes\n wait 1\n expect Event/Info");
+    Play("drop-reply Android/Events/event_duel\n tap Event/Info/Yes\n wait-for PopUps/PopUp\n tap PopUps/PopUp/Yes");
+    EXPECT_TRUE(game().IsDefaultMode());
+    rejoin();
+    EXPECT_EQ(EventBundles::Instance().data.CachedCodes(), std::vector<std::string>{EVENT_MODE_DUEL});
+}
+
+TEST_F(Events, AnEventsRecordThatWillNotLoadSendsThePlayerBackToAnIntactTown) {
+    join();
+    leave();
+    MoneyHandler::Instance().AddCash(77);
+    saved(EVENT_MODE_DUEL).businessesLevels[0] = -1;
+    Play("tap Event/Badge/Open\n tap PopUps/PopUp/Yes\n wait 1\n expect Businesses/Rows/0/Open/Name Outhouse\n kill");
+    Wait(1);
+    EXPECT_EQ(MoneyHandler::Instance().Cash.Amount(), 77);
+    EXPECT_EQ(saved("default").businessesLevels.size(), 10U);
+}
+
+TEST_F(Events, ALateReplyToAResetDoesNotReachTheMainGame) {
+    join();
+    earn(0.5);
+    Play("hold-replies player/event-reset\n tap EventScene/Screen/Reset/Open\n tap PopUps/PopUp/Yes");
+    leave();
+    MoneyHandler::Instance().AddCash(77);
+    Play("release-replies\n wait 1");
+    EXPECT_EQ(MoneyHandler::Instance().Cash.Amount(), 77);
+}
+
+TEST_F(Events, CashIsCutToTheCent) {
+    join();
+    MoneyHandler::Instance().SetCash(5.999);
+    Play("wait 0.1\n expect Cash 005.99");
+}
+
+TEST_F(Events, ACodeThatCouldNameSomethingElseIsIgnored) {
+    Play("include events/announced.inc");
+    for (const char* code : {"default", "event_", "event_../map", "event_a,b"}) {
+        Wire().Amend("player/save", {{"event", {{"eventCode", code}}}});
+        askServer();
+        EXPECT_EQ(AnnouncedEvent(), EVENT_MODE_DUEL) << code;
+    }
+}
+
+TEST_F(Events, ABundleThatLacksAnyFileOfItsLayoutIsRefused) {
+    Wait(0.1);
+    const std::string whole = engine::ReadResource("host/DustvaleAssets/AssetBundles_6000_0/Android/Events/event_duel");
+    EXPECT_NO_THROW(EventData::Read(*AssetBundle::Open("duel", whole)));
+    for (const std::string file : {"EventData.json", "Translations.json", "businesses/7.svg", "map/rival/17.svg"}) {
+        const auto renamed = AssetBundle::Open("duel", engine::ReplaceAll(whole, file, "_" + file.substr(1)));
+        EXPECT_ANY_THROW(EventData::Read(*renamed)) << file;
+    }
+}
+
+TEST(EventCountdown, ShowsTheTwoLargestUnits) {
+    for (const auto& [seconds, text] :
+         {std::pair{26 * 3600, "1d 02h"}, {5 * 3600 + 540, "5h 09m"}, {3545, "59m 05s"}, {-7, "00m 00s"}}) {
+        EXPECT_EQ(FormatTimeLeft(seconds * engine::TICKS_PER_SECOND), text);
+    }
+}
+
+}  // namespace
+}  // namespace game
