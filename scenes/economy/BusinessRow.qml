@@ -8,6 +8,7 @@ Group {
     // Counts up, and moves the stripes.
     property int beat
     property color tone: Theme.paper
+    property url cashIcon
 
     height: 118
 
@@ -31,7 +32,7 @@ Group {
         Label { name: "Name"; align: Text.AlignLeft; x: 136; y: 5; width: 166; height: 28 }
         Label { name: "Time"; align: Text.AlignRight; size: 14; color: Theme.faint; x: 304; y: 8; width: 76; height: 24 }
         CycleBar { name: "Cycle"; beat: row.beat; x: 134; y: 34; width: 248; height: 36 }
-        Art { art: "icons/cash"; visible: !perSecond.visible; x: 142; y: 38; width: 28 }
+        Art { url: row.cashIcon; visible: !perSecond.visible; x: 142; y: 38; width: 28 }
         Label { name: "Profit"; outlined: true; x: 142; y: 37; width: perSecond.visible ? 108 : 232; height: 30 }
         Rectangle { visible: perSecond.visible; x: 253; y: 42; width: 2; height: 20; color: Theme.paper }
         Label { id: perSecond; name: "PerSecond"; outlined: true; size: Theme.smallText; x: 259; y: 37; width: 117; height: 30 }

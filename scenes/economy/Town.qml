@@ -10,6 +10,8 @@ Item {
     Group { id: eventPanel; name: "/EventScene/Panel" }
     Group { name: "/EventScene/TitleBoard" }
 
+    Group { id: coin; name: "/Cash/Icon" }
+
     Slot { name: "/Background"; anchors.fill: parent }
     Slot { name: "/Skin"; width: town.width }
 
@@ -54,7 +56,12 @@ Item {
         name: "/Businesses/Rows"
         anchors { fill: parent; topMargin: 266; bottomMargin: bottomBar.height }
         spacing: 0
-        delegate: BusinessRow { width: ListView.view.width; beat: metronome.beat; tone: eventRow.node.hasColor ? eventRow.node.color : Theme.paper }
+        delegate: BusinessRow {
+            width: ListView.view.width
+            beat: metronome.beat
+            tone: eventRow.node.hasColor ? eventRow.node.color : Theme.paper
+            cashIcon: coin.node.source
+        }
     }
 
     // All the rows' stripes step together, so that they cost a dozen frames a second and not sixty.

@@ -1,5 +1,6 @@
 import QtQuick
 import kit
+import "../economy"
 
 WindowFrame {
     component Followers: HeadCount {

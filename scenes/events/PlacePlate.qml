@@ -21,5 +21,5 @@ Item {
             Plate { z: -1; tone: Theme.groove; lip: 0; radius: 9; border.width: 2; anchors { fill: parent; margins: -3 } }
         }
     }
-    Slot { name: "Arrow"; x: 112; y: 40; rotation: 180 }
+    Slot { name: "Arrow"; x: 188; y: 3; rotation: 90 }
 }

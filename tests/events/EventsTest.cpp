@@ -49,6 +49,11 @@ protected:
         money.AddCash(pioneers.eventCurve.ProfitsForPioneers(goal) - money.LifetimeProfits.Amount());
         Wait(1);
     }
+    void hireFirstManager() {
+        MoneyHandler::Instance().AddCash(OutlawsManager::Instance().Managers().front()->Cost);
+        OutlawsManager::Instance().SetManagersBought({1});
+        Wait(1);
+    }
     void sendResults(const std::string& run, const std::string& code, double profits) {
         const engine::Json place{{"rank", 1}, {"points", profits}, {"weeklyPoints", 1}};
         const engine::Json results{
@@ -79,6 +84,10 @@ struct Tour {
     const char* mapText;
 };
 
+void PrintTo(const Tour& tour, std::ostream* out) {
+    *out << tour.code;
+}
+
 class EveryEvent : public Events, public testing::WithParamInterface<Tour> {};
 
 TEST_P(EveryEvent, GoesFromAnnouncementToRewardAndLeavesTheMainGameAlone) {
@@ -97,6 +106,7 @@ TEST_P(EveryEvent, GoesFromAnnouncementToRewardAndLeavesTheMainGameAlone) {
     EXPECT_EQ(Wire().LastField("player/save", "eventMode"), tour.code);
     EXPECT_EQ(saved(tour.code).eventServerId, AnnouncedRun());
     EXPECT_EQ(MoneyHandler::Instance().Cash.Amount(), 0);
+    Play("tap Businesses/Rows/0/Open/Tap\n skip 5\n wait 0.1\n expect-not Cash 000.00");
 
     earn(0.5);
     Play("expect EventScene/Screen/Reset/Open/Badge\n tap EventScene/Screen/Reset/Open\n tap PopUps/PopUp/Yes\n wait 1");
@@ -138,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(, EveryEvent,
                                          Tour{EVENT_MODE_RAILROAD, "2026-05-14", "Handcar", "Percentage", "11.11 %"},
                                          Tour{EVENT_MODE_RIVERBOAT, "2026-05-07", "Bait Shack", "Stations", "Stations\n3/10"},
                                          Tour{EVENT_MODE_THEMEPARK, "2026-04-30", "Popcorn Cart", "Count", "3/12"}),
-                         [](const auto& tour) { return std::string(tour.param.code); });
+                         testing::PrintToStringParamName());
 
 TEST_F(Events, WaitForTheRanksLessonAndAreAnnouncedOnce) {
     Wait(2);
@@ -149,13 +159,12 @@ TEST_F(Events, WaitForTheRanksLessonAndAreAnnouncedOnce) {
 
 TEST_F(Events, EachModeEarnsWhileTheOtherIsPlayedAndCardsCountOnlyInTheMainGame) {
     Play("include events/announced.inc");
-    CardsManager::Instance().AddCards({1, 2, 3});
-    OutlawsManager::Instance().SetManagersBought({1});
-    Wait(1);
+    CardsManager::Instance().AddCards(CardIds(200, 8));
+    hireFirstManager();
     const double mainIncome = BusinessesManager::Instance().GetProfitsPerSecondForRunningBusinesses();
     Play("tap Event/Info/Yes\n wait-for EventScene/Screen\n wait 1");
-    OutlawsManager::Instance().SetManagersBought({1});
-    Wait(1);
+    hireFirstManager();
+    EXPECT_GT(mainIncome, 1);
     EXPECT_EQ(BusinessesManager::Instance().GetProfitsPerSecondForRunningBusinesses(), 1);
 
     Skip(1000);

@@ -34,8 +34,8 @@ class Event:
     M: float
     # How much dearer the cash upgrades get for each tripling of profit.
     upgrade_step: float
-    # Stretches every cycle and what it pays: above 1 suits a player who looks in seldom.
-    cycle: float = 1
+    # Stretches every cycle and what it pays, which is always a whole sum.
+    cycle: int = 1
     per_pioneer: float = 2
 
     @property
@@ -54,9 +54,9 @@ class Event:
 
 EVENTS = (
     Event("bandtour", 12, K=30, L=1.5, M=3.5, upgrade_step=13),
-    Event("duel", 18, K=24, L=1.25, M=3, upgrade_step=12, cycle=0.5),
-    Event("railroad", 18, K=40, L=1.25, M=3, upgrade_step=12, cycle=2),
-    Event("riverboat", 10, K=20, L=2, M=4, upgrade_step=11, cycle=1.5),
+    Event("duel", 18, K=24, L=1.25, M=3, upgrade_step=12),
+    Event("railroad", 18, K=40, L=1.25, M=3, upgrade_step=12, cycle=3),
+    Event("riverboat", 10, K=20, L=2, M=4, upgrade_step=11, cycle=2),
     Event("themepark", 12, K=36, L=1.5, M=3.6, upgrade_step=14, per_pioneer=3),
 )
 
