@@ -11,7 +11,6 @@ TownScreen::TownScreen() {
     Present("economy/Town", engine::Layer::Scene);
     Add<engine::Button>("Stats", [] { BusinessStatsHandler::Instance().Show(); });
     placeBtn.SetAction([] { PioneersManager::Instance().openBtn.ClickEvent.Raise(); });
-    // WIRE(EventSceneManager): in an event placeBtn names the milestone
 }
 
 void TownScreen::OnLateUpdate() {

@@ -1,5 +1,6 @@
 #include "events/screen/EventSceneManager.h"
 
+#include "profile/ranks/RanksManager.h"
 #include "economy/EconomyData.h"
 #include "economy/TownScreen.h"
 #include "economy/outlaws/OutlawsManager.h"
@@ -29,7 +30,7 @@ void EventSceneManager::setUpEventModeElements(std::shared_ptr<const EventData> 
     UpgradesManager::Instance().SetHasUnlocked(false);
     OutlawsManager::Instance().SetHasUnlocked(false);
     for (; !undoSteps.empty(); undoSteps.pop_back()) undoSteps.back()();
-    // WIRE(RanksManager): with an event, show only the event tabs and select EventProfits; without, the others and Score
+    RanksManager::Instance().ShowEventTabs(event != nullptr);
     if (!event) return;
 
     dressTown(*event);

@@ -1,5 +1,6 @@
 #include "profile/ranks/RanksWindow.h"
 
+#include "events/EventEnding.h"
 #include "core/GameManager.h"
 #include "engine/io/Preferences.h"
 #include "profile/ranks/RanksManager.h"
@@ -88,7 +89,7 @@ void RanksWindow::OpenEditUsernamePopUp() {
 
 void RanksWindow::GrantLastEventReward() {
     lastEventBtn.SetActive(false);
-    // WIRE(EventDataManager): CheckEndEventReward()
+    EventEnding::Instance().CheckEndEventReward();
 }
 
 void RanksWindow::showSelection() {

@@ -1,5 +1,6 @@
 #include "profile/ranks/ScoreHandler.h"
 
+#include "events/EventModeSwitch.h"
 #include "core/GameManager.h"
 #include "core/MoneyHandler.h"
 #include "core/saving/CloudSync.h"
@@ -67,7 +68,7 @@ void ScoreHandler::OnUpdate() {
         saveScore();
     } else if (std::exchange(game.forceNewEventVersion, false)) {
         // The post stays due, so the next frame makes it for the main game.
-        // WIRE(EventModeSwitch): ChangeEventMode(DEFAULT_EVENT_MODE)
+        EventModeSwitch::Instance().ChangeEventMode(DEFAULT_EVENT_MODE);
     } else {
         eventSaveScore();
     }
