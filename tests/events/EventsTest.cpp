@@ -123,7 +123,7 @@ TEST_P(EveryEvent, GoesFromAnnouncementToRewardAndLeavesTheMainGameAlone) {
     EXPECT_EQ(gold(), goldBefore - 16000);
     EXPECT_EQ(saved(tour.code).cityIndex, 2);
     EXPECT_EQ(TextOf(std::string("EventScene/Screen/Map/Window/Drawing/") + tour.mapWidget), tour.mapText);
-    earn(0.9);
+    earn(9);
     EXPECT_TRUE(saved("default") == mainGame);
 
     Away(PAST_THE_END);

@@ -66,7 +66,7 @@ void ScoreHandler::OnUpdate() {
     GameManager& game = GameManager::Instance();
     if (game.IsDefaultMode()) {
         saveScore();
-    } else if (std::exchange(game.forceNewEventVersion, false)) {
+    } else if (game.forceNewEventVersion) {
         // The post stays due, so the next frame makes it for the main game.
         EventModeSwitch::Instance().ChangeEventMode(DEFAULT_EVENT_MODE);
     } else {

@@ -20,7 +20,7 @@ TROPHIES = 5
 SETTLER_SHARE = 0.1
 # Profits P are worth log_B(A P + 1)^C pioneers.
 CURVE = {"A": 1e-6, "B": 10, "C": 3}
-PIONEER_UPGRADES = replace(upgrades.PIONEERS, first=10, step=3, last=3e4)
+PIONEER_UPGRADES = replace(upgrades.PIONEERS, first=10, step=3, last=3e4, profit_for_all=3)
 
 
 @dataclass(frozen=True)
@@ -79,7 +79,7 @@ def business_tables(event, area, english):
 def upgrade_tables(event, area):
     keys = event.keys("upgrade", UPGRADE_NAMES)
     names = upgrades.Names(tuple((key,) for key in keys[:ROWS]), keys[ROWS:], (event.key("upgrade_pioneers"),))
-    cash = replace(upgrades.CASH, step=event.upgrade_step, last=1e60)
+    cash = replace(upgrades.CASH, step=event.upgrade_step, last=1e60, profit_for_all=3, early_steps=())
     return upgrades.upgrade_tables([area], names, cash, PIONEER_UPGRADES)
 
 
