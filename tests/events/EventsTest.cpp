@@ -109,7 +109,8 @@ TEST_P(EveryEvent, GoesFromAnnouncementToRewardAndLeavesTheMainGameAlone) {
     Play("tap Businesses/Rows/0/Open/Tap\n skip 5\n wait 0.1\n expect-not Cash 000.00");
 
     earn(0.5);
-    Play("expect EventScene/Screen/Reset/Open/Badge\n tap EventScene/Screen/Reset/Open\n tap PopUps/PopUp/Yes\n wait 1");
+    Play(
+        "expect EventScene/Screen/Reset/Open/Badge\n tap EventScene/Screen/Reset/Open\n tap PopUps/PopUp/Yes\n wait 1");
     EXPECT_GT(PioneersManager::Instance().GetPioneersAvailable().Amount(), 0);
     EXPECT_EQ(CurrentTown(), 0);
 
@@ -142,13 +143,14 @@ TEST_P(EveryEvent, GoesFromAnnouncementToRewardAndLeavesTheMainGameAlone) {
     EXPECT_EQ(trophies("1"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryEvent,
-                         testing::Values(Tour{EVENT_MODE_BANDTOUR, "2026-05-28", "Busker's Corner", "Name", "Hayloft Hop"},
-                                         Tour{EVENT_MODE_DUEL, "2026-05-21", "Tin Can Range", "Rivals/2/Number", "74"},
-                                         Tour{EVENT_MODE_RAILROAD, "2026-05-14", "Handcar", "Percentage", "11.11 %"},
-                                         Tour{EVENT_MODE_RIVERBOAT, "2026-05-07", "Bait Shack", "Stations", "Stations\n3/10"},
-                                         Tour{EVENT_MODE_THEMEPARK, "2026-04-30", "Popcorn Cart", "Count", "3/12"}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    , EveryEvent,
+    testing::Values(Tour{EVENT_MODE_BANDTOUR, "2026-05-28", "Busker's Corner", "Name", "Hayloft Hop"},
+                    Tour{EVENT_MODE_DUEL, "2026-05-21", "Tin Can Range", "Rivals/2/Number", "74"},
+                    Tour{EVENT_MODE_RAILROAD, "2026-05-14", "Handcar", "Percentage", "11.11 %"},
+                    Tour{EVENT_MODE_RIVERBOAT, "2026-05-07", "Bait Shack", "Stations", "Stations\n3/10"},
+                    Tour{EVENT_MODE_THEMEPARK, "2026-04-30", "Popcorn Cart", "Count", "3/12"}),
+    testing::PrintToStringParamName());
 
 TEST_F(Events, WaitForTheRanksLessonAndAreAnnouncedOnce) {
     Wait(2);

@@ -1,6 +1,5 @@
 #include "core/saving/CloudSync.h"
 
-#include "events/EventDataManager.h"
 #include "core/GameManager.h"
 #include "core/GameProgressStatics.h"
 #include "core/saving/IdleOverlay.h"
@@ -12,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/io/Http.h"
 #include "engine/io/Preferences.h"
+#include "events/EventDataManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ranks/RanksManager.h"
 #include "profile/settings/SettingsController.h"

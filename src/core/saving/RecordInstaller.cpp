@@ -1,6 +1,5 @@
 #include "core/saving/RecordInstaller.h"
 
-#include "events/EventModeSwitch.h"
 #include "core/GameManager.h"
 #include "core/GameProgressStatics.h"
 #include "core/MoneyHandler.h"
@@ -14,6 +13,7 @@
 #include "economy/pioneers/PioneersManager.h"
 #include "engine/Log.h"
 #include "engine/io/Preferences.h"
+#include "events/EventModeSwitch.h"
 #include "profile/settings/SettingsController.h"
 #include "rewards/cards/CardGrants.h"
 #include "rewards/daily/DailyCheckIn.h"

@@ -1,6 +1,5 @@
 #include "events/screen/EventSceneManager.h"
 
-#include "profile/ranks/RanksManager.h"
 #include "economy/EconomyData.h"
 #include "economy/TownScreen.h"
 #include "economy/outlaws/OutlawsManager.h"
@@ -10,6 +9,7 @@
 #include "economy/upgrades/UpgradesWindow.h"
 #include "events/EventData.h"
 #include "events/screen/EventScreen.h"
+#include "profile/ranks/RanksManager.h"
 #include "rewards/boosters/ProfitBoosterHandler.h"
 #include "rewards/boosters/SackBonusHandler.h"
 #include "rewards/cards/CardBoostButtonHandler.h"

@@ -1,8 +1,8 @@
 #include "profile/ranks/RanksWindow.h"
 
-#include "events/EventEnding.h"
 #include "core/GameManager.h"
 #include "engine/io/Preferences.h"
+#include "events/EventEnding.h"
 #include "profile/ranks/RanksManager.h"
 #include "profile/settings/SettingsController.h"
 #include "services/network/ServerPrefs.h"

@@ -1,12 +1,12 @@
 #include "profile/ranks/ScoreHandler.h"
 
-#include "events/EventModeSwitch.h"
 #include "core/GameManager.h"
 #include "core/MoneyHandler.h"
 #include "core/saving/CloudSync.h"
 #include "economy/pioneers/PioneersManager.h"
 #include "engine/Json.h"
 #include "engine/NumberFormat.h"
+#include "events/EventModeSwitch.h"
 #include "profile/ProfileManager.h"
 #include "profile/ranks/RanksManager.h"
 #include "rewards/deeds/AchievementsManager.h"

@@ -59,7 +59,6 @@ private:
     void updateButtons();
     void scheduleNotification() const;
 
-
     AdsHandlerData data;
     int adBonus = 1;
     bool isBonusActive = false;

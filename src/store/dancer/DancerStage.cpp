@@ -1,8 +1,8 @@
 #include "store/dancer/DancerStage.h"
 
-#include "events/EventCodes.h"
 #include "core/GameManager.h"
 #include "engine/Random.h"
+#include "events/EventCodes.h"
 #include "rewards/boosters/MakeItRainBoosterManager.h"
 
 namespace game {
