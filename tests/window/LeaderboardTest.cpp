@@ -17,6 +17,7 @@ namespace {
 class Leaderboard : public testing::Test, public RealWindow {
 protected:
     void SetUp() override {
+        play.Server().Override(R"({"events": null})");
         play.Wait(0.2);
         TutorialsManager::Instance().HideTutorial();
         WindowHandlerBase::HideAll();
