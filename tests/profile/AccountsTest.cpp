@@ -46,6 +46,13 @@ protected:
         openSettings();
         Tap("Profile/Window/Settings/Terms");
     }
+    void submitAccount(const std::string& form, const std::string& password) {
+        const std::string path = "PopUps/Account/" + form;
+        Play("if Profile/Window key back\ninclude profile/settings.inc\ntap Profile/Window/Settings/Account");
+        Play("tap PopUps/Account/Main/Orvanel/Button\ntap PopUps/Account/Options/" + form);
+        Play("type " + path + (form == "Login" ? "/Username" : "/Email") + " ann@example.org");
+        Play("type " + path + "/Password " + password + "\ntap " + path + "/Submit\nwait-for PopUps/PopUp\nwait 0.2");
+    }
     std::vector<std::string>& opened() { return CurrentDevice().shell.openedUrls; }
 };
 
@@ -70,6 +77,43 @@ TEST_F(AccountsTest, TheOldGameIsPostedOnlyUnderTheOldIdentity) {
         Wait(0.3);
     }
     EXPECT_TRUE(wire::FindField(Wire().Posted("player/save").back(), "facebookId"));
+}
+
+TEST_F(AccountsTest, ASignOutWaitsUntilTheServerHasTheGame) {
+    submitAccount("Register", "horseshoe");
+    Tap("PopUps/PopUp/Yes");
+    ShopManager::Instance().GrantFreeGold(40);
+    Play(R"(tap Profile/Window/Settings/Account
+            drop-reply player/save
+            tap PopUps/Account/Main/Orvanel/Button
+            wait 0.3
+            expect PopUps/Account/Main/Orvanel/Button Sign out
+            tap PopUps/Account/Main/Orvanel/Button
+            wait 0.3
+            expect PopUps/PopUp/Title Signed out)");
+    EXPECT_EQ(ShopManager::Instance().CurrentGold(), 40);
+}
+
+TEST_F(AccountsTest, APasswordCountsInAnyScript) {
+    submitAccount("Register", "подкова");
+    UseDevice("second");
+    SetUp();
+    submitAccount("Login", "самовар");
+    Play(R"(expect PopUps/PopUp/Description Wrong*
+            tap PopUps/PopUp/Yes
+            type PopUps/Account/Login/Password подкова
+            tap PopUps/Account/Login/Submit
+            wait-for PopUps/PopUp/Title Signed in)");
+}
+
+TEST_F(AccountsTest, APendingDeletionStaysWithTheAccount) {
+    submitAccount("Register", "horseshoe");
+    Tap("PopUps/PopUp/Yes");
+    PrivacyActions::Instance().FinalDeleteAcount();
+    Play("tap Profile/Window/Settings/Account\ntap PopUps/Account/Main/Orvanel/Button\nwait 0.5\ntap PopUps/PopUp/Yes");
+    EXPECT_FALSE(CloudSync::Instance().deleteAccountDateTime);
+    submitAccount("Login", "horseshoe");
+    EXPECT_TRUE(CloudSync::Instance().deleteAccountDateTime);
 }
 
 TEST_F(AccountsTest, AnEraseThatCannotBeLoadedIsNotCalledDone) {

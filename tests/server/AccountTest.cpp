@@ -60,6 +60,28 @@ TEST_F(Account, AfterSigningOutTheFirstDevicePlaysOnACopy) {
     EXPECT_EQ(ann.SignIn()["forceLoad"], game.Record());
 }
 
+TEST_F(Account, TheCopyHasGainedNothingThisWeek) {
+    const auto hasWeeklyPlace = [this] {
+        ann.Post("score/submit", {{"score", "5000"}});
+        return ann.Post("score/weekly-ranks")["weeklyRanks"].contains("weeklyScoreRank");
+    };
+    ann.CreateAccount();
+    EXPECT_TRUE(hasWeeklyPlace());
+    ann.fields.erase("orvanelId");
+    ann.Post("player/load");
+    EXPECT_FALSE(hasWeeklyPlace());
+}
+
+TEST_F(Account, TheNewsletterFollowsThePlayersLatestChoice) {
+    ann.CreateAccount();
+    for (const bool wanted : {true, false}) {
+        json record = Game().Record();
+        record["hasSubscribedNewsletter"] = wanted;
+        ann.Post("player/save", {{"save", record.dump()}});
+        EXPECT_EQ(json::parse(Get(USER_DATA, "id=device-ann").body)["accounts"][0]["newsletter"], wanted ? 1 : 0);
+    }
+}
+
 TEST_F(Account, RefusalsNameATextThatTheGameHas) {
     const json texts = json::parse(std::ifstream(ResourceFolder() + "/Translations/en_US.lang"))["data"];
     ann.CreateAccount();

@@ -103,7 +103,6 @@ void CloudSync::onLoggedIn(const Json& reply, bool showNewsPopup) {
     takeNews(reply, showNewsPopup);
     takeGameData(reply);
     game.progressData.familySize = engine::AsInt(reply.at("familySize"));
-    if (reply.contains("deleteAccount")) deleteAccountDateTime = AsDateTime(reply.at("deleteAccount"));
 
     game.requestedLogInToday = true;
     saveToCloud(false);
@@ -127,8 +126,16 @@ void CloudSync::postRecord(bool force) {
                                                     GameManager::Instance().progressData.ToJsonStr(), force, false);
 }
 
-void CloudSync::SaveBeforeIdentityChange() {
-    if (LocalSaves::Instance().saveCurrentState()) postRecord(false);
+void CloudSync::SaveBeforeIdentityChange(engine::Action change) {
+    if (!LocalSaves::Instance().saveCurrentState() || awaitsOwnRecord) return change();
+    // Asked for twice, it is made once.
+    identityChange = std::move(change);
+    const auto onStored = [this](const Json&) {
+        onSaved();
+        if (identityChange) std::exchange(identityChange, nullptr)();
+    };
+    NetworkRequests::Instance().RequestsPlayer.Save(Guard(onStored), GameManager::Instance().progressData.ToJsonStr(),
+                                                    false, false);
 }
 
 void CloudSync::LoadAfterIdentityChange() {

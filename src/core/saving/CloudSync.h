@@ -25,8 +25,9 @@ public:
     void saveToCloud(bool force);
     /// The server's copy, if it has one, has been installed by the time the callback runs.
     void LoadFromCloud(engine::Action callback = nullptr);
-    /// A request carries the identity that it was queued under, so this one does not wait for the day's login.
-    void SaveBeforeIdentityChange();
+    /// Posts the game, without waiting for the day's login, and makes the change once the server has taken
+    /// it. The load that follows a change would otherwise put an older copy in the game's place.
+    void SaveBeforeIdentityChange(engine::Action change);
     /// Nothing is posted until the server has answered: the game being played is still the old identity's.
     void LoadAfterIdentityChange();
     /// Shows the save button to a player with an account, and hides it from a guest.
@@ -66,6 +67,7 @@ private:
 
     /// The server's record from the last prompt, if it could be read.
     std::unique_ptr<ProgressDataHandler> tempProgressData;
+    engine::Action identityChange;
     bool awaitsOwnRecord = false;
 };
 

@@ -49,13 +49,6 @@ bool requireConnection() {
     return false;
 }
 
-/// False when offline, in which case nothing may change.
-bool saveBeforeChange() {
-    if (!requireConnection()) return false;
-    CloudSync::Instance().SaveBeforeIdentityChange();
-    return true;
-}
-
 bool isSignedInSocially() {
     return !SocialSignInController::Instance().userID().empty();
 }
@@ -66,11 +59,14 @@ PopUpCrossPlatformHandler::PopUpCrossPlatformHandler()
     : SimplePopUpHandler("profile/AccountPopUp"),
       orvanelBtn(addSignIn(
           mainPanel, "Orvanel", "crossplatform_orvanelaccount",
-          [this] { OrvanelUserController::Instance().userIsLoggedIn() ? Logout() : ShowWindow(orvanelOptionPanel); })),
+          [this] {
+if (!OrvanelUserController::Instance().userIsLoggedIn()) return ShowWindow(orvanelOptionPanel);
+afterSaving([this] { Logout(); });
+})),
       socialNetworkBtn(addSignIn(mainPanel, "Social", "crossplatform_socialaccount",
-                                 [this] { isSignedInSocially() ? SocialLogout() : SocialLogin(); })),
+                                 [this] { afterSaving([this] { isSignedInSocially() ? SocialLogout() : SocialLogin(); }); })),
       gamesServiceBtn(
-          addSignIn(mainPanel, "GamesService", "crossplatform_googleplayaccount", [this] { SocialButtonClicked(); })),
+          addSignIn(mainPanel, "GamesService", "crossplatform_googleplayaccount", [this] { afterSaving([this] { SocialButtonClicked(); }); })),
       usernameLoginField(addField(orvanelLoginForm, "Username", "loginscene_username")),
       passwordLoginField(addField(orvanelLoginForm, "Password", "loginscene_password", true)),
       emailRegisterField(addField(orvanelRegisterForm, "Email", "loginscene_email")),
@@ -143,13 +139,16 @@ void PopUpCrossPlatformHandler::switchTo(engine::Node& panelToShow) {
     CheckKeyboardInput = previousWindows.empty();
 }
 
+void PopUpCrossPlatformHandler::afterSaving(engine::Action change) {
+    if (requireConnection()) CloudSync::Instance().SaveBeforeIdentityChange(Guard(std::move(change)));
+}
+
 void PopUpCrossPlatformHandler::ValidateLogin() {
     const std::string& username = usernameLoginField.GetText();
     const std::string& password = passwordLoginField.GetText();
     if (username.empty() || password.empty()) return complain(GetText("crossplatform_error_fillinfields"));
-    if (!saveBeforeChange()) return;
     const auto onAnswer = [this](bool success, const std::string& message) { OrvanelLoginCallback(success, message); };
-    OrvanelUserController::Instance().Login(Guard(onAnswer), true, username, password);
+    afterSaving([=, this] { OrvanelUserController::Instance().Login(Guard(onAnswer), true, username, password); });
 }
 
 void PopUpCrossPlatformHandler::OrvanelLoginCallback(bool success, const std::string& message) {
@@ -167,13 +166,12 @@ void PopUpCrossPlatformHandler::ValidateRegister() {
     const std::string& password = passwordRegisterField.GetText();
     if (email.empty() || password.empty()) return complain(GetText("crossplatform_error_fillinfields"));
     if (!IsAccountEmailValid(email)) return complain(GetText("crossplatform_error_entervalidaddress"));
-    if (!saveBeforeChange()) return;
 
     const bool subscribe = subscribeNewsletterCheckbox.IsOn();
     const auto onAnswer = [this, subscribe](bool success, const std::string& message) {
         OrvanelRegisterCallback(success, message, subscribe);
     };
-    OrvanelUserController::Instance().Register(Guard(onAnswer), email, password, subscribe ? "1" : "0");
+    afterSaving([=, this] { OrvanelUserController::Instance().Register(Guard(onAnswer), email, password, subscribe ? "1" : "0"); });
 }
 
 void PopUpCrossPlatformHandler::OrvanelRegisterCallback(bool success, const std::string& message, bool subscribed) {
@@ -200,14 +198,12 @@ void PopUpCrossPlatformHandler::ForgotPassword() {
 }
 
 void PopUpCrossPlatformHandler::Logout() {
-    if (!saveBeforeChange()) return;
     OrvanelUserController::Instance().Logout([this](bool success) {
         if (success) finishChange("crossplatform_msg_loggedout", "crossplatform_msg_orvanel_loggedout");
     });
 }
 
 void PopUpCrossPlatformHandler::SocialLogin() {
-    if (!saveBeforeChange()) return;
     SocialSignInController& social = SocialSignInController::Instance();
     // On top of a sign-in that was never adopted, a login would only be a logout.
     if (social.IsLoggedIn()) social.SocialLogout(nullptr);
@@ -219,13 +215,11 @@ void PopUpCrossPlatformHandler::SocialLogin() {
 }
 
 void PopUpCrossPlatformHandler::SocialLogout() {
-    if (!saveBeforeChange()) return;
     SocialSignInController::Instance().SocialLogout(
         [this] { finishChange("crossplatform_msg_loggedout", "crossplatform_msg_facebook_loggedout"); });
 }
 
 void PopUpCrossPlatformHandler::SocialButtonClicked() {
-    if (!saveBeforeChange()) return;
     const auto onChanged = [this](bool /*connected*/) {
         showSignIns();
         CloudSync::Instance().LoadAfterIdentityChange();

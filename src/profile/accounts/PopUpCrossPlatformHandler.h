@@ -25,6 +25,8 @@ private:
     void BackWindow();
     void switchTo(engine::Node& panelToShow);
 
+    /// Offline, or while the server does not take the game, nothing changes.
+    void afterSaving(engine::Action change);
     void ValidateLogin();
     void ValidateRegister();
     void ForgotPassword();

@@ -13,7 +13,6 @@
 #include "engine/io/Shell.h"
 #include "profile/Messages.h"
 #include "services/network/NetworkRequests.h"
-#include "services/network/ReplyFlags.h"
 #include "ui/audio/GameManagerSoundHandler.h"
 #include "ui/popups/PopUpManager.h"
 
@@ -104,11 +103,9 @@ void PrivacyActions::onEraseEventProgress() {
     game.saveCurrentState();
 }
 
+// The reply's flags tell when it will happen.
 void PrivacyActions::FinalDeleteAcount() {
-    NetworkRequests::Instance().RequestsPlayer.DeleteAccount(Guard([](const Json& reply) {
-        if (!reply.contains("deleteAccount")) return;
-        CloudSync::Instance().deleteAccountDateTime = AsDateTime(reply.at("deleteAccount"));
-    }));
+    NetworkRequests::Instance().RequestsPlayer.DeleteAccount(nullptr);
 }
 
 void PrivacyActions::CancelDeleteAccount() {

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Maths.h"
 #include "engine/io/Preferences.h"
+#include "profile/Messages.h"
 #include "profile/ranks/RanksWindow.h"
 #include "profile/ranks/ResultsPopUps.h"
 #include "profile/ranks/UserProfileWindowHandler.h"
@@ -13,7 +14,6 @@
 #include "services/network/NetworkRequests.h"
 #include "services/network/ServerPrefs.h"
 #include "services/notifications/NotificationHandler.h"
-#include "ui/popups/PopUpManager.h"
 
 namespace game {
 namespace {
@@ -62,11 +62,7 @@ void RanksManager::GetUserProfile(const std::string& username) {
 }
 
 void RanksManager::GetUserProfileCallback(const engine::Json& reply) {
-    if (!reply.contains("profile")) {
-        PopUpManager::Instance().ShowPopUp(GetText("ranks_profile_notfound"));
-        PopUpManager::Instance().MakeOkBox();
-        return;
-    }
+    if (!reply.contains("profile")) return ShowMessage(GetText("ranks_profile_notfound"));
     profileCard.UpdateUI(reply.at("profile"));
     profileCard.Show();
 }

@@ -48,7 +48,6 @@ void RanksWindow::windowShown() {
 }
 
 void RanksWindow::ShowEventTabs(bool inEvent) {
-    CancelInvoke(RANK_MODE_LOCK);
     list.selectedRank = inEvent ? RankingType::EventProfits : RankingType::Score;
     showSelection();
     list.ResetRanks();

@@ -101,6 +101,8 @@ void Accounts::continueAsGuest(Call& call) {
     store.database.Run("INSERT INTO streaks SELECT ?, days, last_claim, claims FROM streaks WHERE player = ?", guest,
                        call.player);
     store.database.Run("INSERT INTO claims SELECT ?, kind, key, at FROM claims WHERE player = ?", guest, call.player);
+    // Starting from nothing, it would win the week with all that the original has ever scored.
+    store.boards.Set({board::SCORE}, guest, store.boards.ValueOf({board::SCORE}, call.player), call.now);
 
     store.players.Link(Identity::Device, call.Device(), guest);
     if (!call.Text(GAMES_SERVICE_FIELD).empty()) {

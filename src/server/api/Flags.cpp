@@ -28,6 +28,7 @@ void Flags::addPlayer(Call& call) {
     call.reply["childCount"] = player.children;
     call.reply["familySize"] = 1 + player.children + (hasParent ? 1 : 0);
     if (hasParent) call.reply["parent"] = store.players.Get(player.parent).familyId;
+    if (player.deleteAt) call.reply["deleteAccount"] = wire::FormatDateTime(*player.deleteAt);
 }
 
 void Flags::addShop(Call& call) const {

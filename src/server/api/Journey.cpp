@@ -13,9 +13,6 @@ void Journey::LogIn(Call& call) {
     call.reply["cardsThumbVersion"] = config.versions.cards;
     call.reply["news"] = config.news;
     call.reply["newsVersion"] = config.versions.news;
-    if (const auto deleteAt = store.players.Get(call.player).deleteAt) {
-        call.reply["deleteAccount"] = wire::FormatDateTime(*deleteAt);
-    }
     dailyRewards.ReportBrokenStreak(call);
 }
 

@@ -21,7 +21,6 @@ Json cell(const sqlite::Rows& row, int column, std::string_view name) {
 void Privacy::RequestDeletion(Call& call) {
     const wire::Ticks deleteAt = store.players.Get(call.player).deleteAt.value_or(call.now + DELETION_DELAY);
     store.database.Run("UPDATE players SET delete_at = ? WHERE id = ?", deleteAt, call.player);
-    call.reply["deleteAccount"] = wire::FormatDateTime(deleteAt);
 }
 
 void Privacy::CancelDeletion(Call& call) {

@@ -90,6 +90,8 @@ void Sync::keep(Call& call, const Record& record) {
     tournament.CountMoves(call.player, record.MainProgress().town, newMoves, call.now);
     if (newMoves > 0) families.NoteMoves(call.player, newMoves, call.now);
     events.NoteSave(call, record);
+    // A save is the only word that we get of a change of mind.
+    store.database.Run("UPDATE accounts SET newsletter = ? WHERE player = ?", record.WantsNewsletter(), call.player);
 }
 
 void Sync::askPlayer(Call& call) {

@@ -93,6 +93,10 @@ std::optional<EventProgress> Record::ProgressIn(const std::string& eventCode, co
     return EventProgress{amount(member(event, "lifetimeProfits")), count(member(event, "cityIndex"))};
 }
 
+bool Record::WantsNewsletter() const {
+    return member(json, "hasSubscribedNewsletter") == true;
+}
+
 int Record::CardCount() const {
     double cards = 0;
     for (const Json& owned : member(mode(MAIN_MODE), "CardAmounts")) cards += count(owned);

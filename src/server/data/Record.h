@@ -39,6 +39,7 @@ public:
     /// Gives nothing unless the record has taken part in that run.
     std::optional<EventProgress> ProgressIn(const std::string& eventCode, const std::string& runId) const;
 
+    bool WantsNewsletter() const;
     int CardCount() const;
     std::optional<int> AchievementProgress(int achievementId) const;
     /// Category to band to count.

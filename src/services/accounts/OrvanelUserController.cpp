@@ -5,12 +5,24 @@
 #include "services/network/NetworkRequests.h"
 #include "services/network/ServerPrefs.h"
 #include "ui/text/TranslationManager.h"
+#include "wire/Form.h"
 
 namespace game {
 namespace {
 
 const PlayerRequests& playerRequests() {
     return NetworkRequests::Instance().RequestsPlayer;
+}
+
+/// The cipher turns each letter beyond ASCII into "?", which would let any Greek word of the same
+/// length pass for a Greek password.
+std::string inAscii(std::string_view password) {
+    std::string ascii;
+    for (const char byte : password) {
+        const std::string text(1, byte);
+        ascii += static_cast<unsigned char>(byte) < 0x80 ? text : wire::PercentEncode(text);
+    }
+    return ascii;
 }
 
 std::string errorMessage(const engine::Json& reply) {
@@ -40,13 +52,13 @@ std::string OrvanelUserController::userID() const {
 
 void OrvanelUserController::Login(Callback onComplete, bool callShowNoInternetPopUp, const std::string& username,
                                   const std::string& password) {
-    playerRequests().OrvanelLogin(signingIn(std::move(onComplete)), callShowNoInternetPopUp, username, password);
+    playerRequests().OrvanelLogin(signingIn(std::move(onComplete)), callShowNoInternetPopUp, username, inAscii(password));
 }
 
 void OrvanelUserController::Register(Callback onComplete, const std::string& email, const std::string& password,
                                      const std::string& subscribe) {
     if (!userIsLoggedIn()) {
-        playerRequests().OrvanelRegister(signingIn(std::move(onComplete)), email, password, subscribe);
+        playerRequests().OrvanelRegister(signingIn(std::move(onComplete)), email, inAscii(password), subscribe);
     } else if (onComplete) {
         onComplete(false, "");
     }

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/saving/RecordInstaller.h"
+#include "core/saving/CloudSync.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Maths.h"
@@ -162,7 +163,15 @@ void applyDailyCards(const Json& reply) {
     if (reply.contains("cardsCosts")) Prefs().SetString(prefs::CARDS_COSTS, reply.at("cardsCosts").get<std::string>());
 }
 
+/// A pending deletion is one player's, and does not follow the device through a sign-in or sign-out.
+void applyDeletion(const Json& reply) {
+    std::optional<engine::Ticks>& due = CloudSync::Instance().deleteAccountDateTime;
+    if (reply.contains("uid") && AsText(reply.at("uid")) != Prefs().GetString(prefs::UID)) due.reset();
+    if (reply.contains("deleteAccount")) due = AsDateTime(reply.at("deleteAccount"));
+}
+
 void applyIdentity(const Json& reply) {
+    if (inMainScene()) applyDeletion(reply);
     storeText(reply, "uid", prefs::UID);
     storeText(reply, "orvanelId", prefs::ORVANEL_ID);
     storeText(reply, "username", prefs::USERNAME);
