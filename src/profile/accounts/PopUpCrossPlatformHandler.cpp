@@ -57,16 +57,17 @@ bool isSignedInSocially() {
 
 PopUpCrossPlatformHandler::PopUpCrossPlatformHandler()
     : SimplePopUpHandler("profile/AccountPopUp"),
-      orvanelBtn(addSignIn(
-          mainPanel, "Orvanel", "crossplatform_orvanelaccount",
-          [this] {
-if (!OrvanelUserController::Instance().userIsLoggedIn()) return ShowWindow(orvanelOptionPanel);
-afterSaving([this] { Logout(); });
-})),
-      socialNetworkBtn(addSignIn(mainPanel, "Social", "crossplatform_socialaccount",
-                                 [this] { afterSaving([this] { isSignedInSocially() ? SocialLogout() : SocialLogin(); }); })),
-      gamesServiceBtn(
-          addSignIn(mainPanel, "GamesService", "crossplatform_googleplayaccount", [this] { afterSaving([this] { SocialButtonClicked(); }); })),
+      orvanelBtn(addSignIn(mainPanel, "Orvanel", "crossplatform_orvanelaccount",
+                           [this] {
+                               if (!OrvanelUserController::Instance().userIsLoggedIn())
+                                   return ShowWindow(orvanelOptionPanel);
+                               afterSaving([this] { Logout(); });
+                           })),
+      socialNetworkBtn(
+          addSignIn(mainPanel, "Social", "crossplatform_socialaccount",
+                    [this] { afterSaving([this] { isSignedInSocially() ? SocialLogout() : SocialLogin(); }); })),
+      gamesServiceBtn(addSignIn(mainPanel, "GamesService", "crossplatform_googleplayaccount",
+                                [this] { afterSaving([this] { SocialButtonClicked(); }); })),
       usernameLoginField(addField(orvanelLoginForm, "Username", "loginscene_username")),
       passwordLoginField(addField(orvanelLoginForm, "Password", "loginscene_password", true)),
       emailRegisterField(addField(orvanelRegisterForm, "Email", "loginscene_email")),
@@ -171,7 +172,9 @@ void PopUpCrossPlatformHandler::ValidateRegister() {
     const auto onAnswer = [this, subscribe](bool success, const std::string& message) {
         OrvanelRegisterCallback(success, message, subscribe);
     };
-    afterSaving([=, this] { OrvanelUserController::Instance().Register(Guard(onAnswer), email, password, subscribe ? "1" : "0"); });
+    afterSaving([=, this] {
+        OrvanelUserController::Instance().Register(Guard(onAnswer), email, password, subscribe ? "1" : "0");
+    });
 }
 
 void PopUpCrossPlatformHandler::OrvanelRegisterCallback(bool success, const std::string& message, bool subscribed) {

@@ -52,7 +52,8 @@ std::string OrvanelUserController::userID() const {
 
 void OrvanelUserController::Login(Callback onComplete, bool callShowNoInternetPopUp, const std::string& username,
                                   const std::string& password) {
-    playerRequests().OrvanelLogin(signingIn(std::move(onComplete)), callShowNoInternetPopUp, username, inAscii(password));
+    playerRequests().OrvanelLogin(signingIn(std::move(onComplete)), callShowNoInternetPopUp, username,
+                                  inAscii(password));
 }
 
 void OrvanelUserController::Register(Callback onComplete, const std::string& email, const std::string& password,

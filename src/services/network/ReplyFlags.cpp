@@ -1,8 +1,8 @@
 #include "services/network/ReplyFlags.h"
 
 #include "core/GameManager.h"
-#include "core/saving/RecordInstaller.h"
 #include "core/saving/CloudSync.h"
+#include "core/saving/RecordInstaller.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Maths.h"

@@ -35,9 +35,8 @@ bool TutorialState::CheckComplete() {
 
 void TutorialState::SetDone(bool done) {
     isStateDone = done;
-    if (!done) return;
-    IsShown = false;
-    showHiddenObject(true);
+    if (done) IsShown = false;
+    showHiddenObject(done);
 }
 
 void TutorialState::StartListening() const {
