@@ -10,6 +10,9 @@
 #include "economy/businesses/BusinessesManager.h"
 #include "economy/outlaws/OutlawsManager.h"
 #include "economy/pioneers/PioneersManager.h"
+#include "engine/io/Files.h"
+#include "events/EventCalendar.h"
+#include "events/EventModeSwitch.h"
 #include "ui/windows/WindowHandlerBase.h"
 
 namespace balance {
@@ -44,7 +47,7 @@ void checkNumbers() {
     const PioneerData& pioneers = PioneersManager::Instance().currentData;
     for (const double number : {MoneyHandler::Instance().LifetimeProfits.Amount(), income(), pioneers.Held(),
                                 pioneers.ClaimPioneers.Amount(), pioneers.TargetCash.Amount()}) {
-        if (!(number < std::numeric_limits<double>::max() / 10) && GameManager::Instance().IsDefaultMode()) {
+        if (!(number < std::numeric_limits<double>::max() / 10)) {
             throw script::Failure(fmt::format("A number has overflowed in town {}", CurrentTown() + 1));
         }
     }
@@ -71,6 +74,24 @@ void Bot::SkipTo(int town) {
     moveOn();
 }
 
+double Bot::JoinEvent(const std::string& code) {
+    engine::Json calendar = engine::ParseJson(engine::ReadResource("server/server.json")).at("events");
+    const auto entry = std::ranges::find(calendar.at("rotation"), code,
+                                         [](const engine::Json& event) { return engine::AsText(event.at("code")); });
+    const engine::Ticks midnight = play.Clock().Now() / engine::TICKS_PER_DAY * engine::TICKS_PER_DAY;
+    calendar["rotation"] = engine::Json::array({*entry});
+    calendar["firstStart"] = wire::FormatDateTime(midnight);
+    play.Server().Override(engine::WriteJson({{"events", calendar}}));
+
+    GameManager::Instance().saveToCloud(false);
+    waitUntil([&] { return AnnouncedEvent() == code && IsEventRunning(); }, "No news of " + code);
+    EventModeSwitch::Instance().JoinEvent(code);
+    waitUntil([] { return !GameManager::Instance().IsDefaultMode(); }, "No way into " + code);
+    play.Skip(SHORTEST_GLANCE);
+    WindowHandlerBase::HideAll();
+    return engine::ToSeconds(midnight) + engine::AsDouble(calendar.at("runDays")) * DAY - now();
+}
+
 Stay Bot::PlayTown(double limit) {
     const double arrival = now();
     Stay stay{.town = CurrentTown()};
@@ -94,6 +115,12 @@ Stay Bot::PlayTown(double limit) {
 
 double Bot::now() {
     return engine::ToSeconds(play.Clock().Now());
+}
+
+void Bot::waitUntil(const std::function<bool()>& isDone, const std::string& complaint) {
+    for (const double since = now(); !isDone(); play.Skip(SHORTEST_GLANCE)) {
+        if (now() - since > SERVER_PATIENCE) throw script::Failure(complaint);
+    }
 }
 
 double Bot::visitLeft() {
@@ -142,11 +169,8 @@ void Bot::moveOn() {
     const int town = CurrentTown();
     GameManager::Instance().IsDefaultMode() ? TownMoves::Instance().RequestFreeReset()
                                             : EventMoves::Instance().CheckGoWestEvent(false);
-    const double asked = now();
-    while (CurrentTown() == town && !play.IsShown(MOVIE)) {
-        if (now() - asked > SERVER_PATIENCE) throw script::Failure(fmt::format("No way out of town {}", town + 1));
-        play.Skip(SHORTEST_GLANCE);
-    }
+    waitUntil([&] { return CurrentTown() != town || play.IsShown(MOVIE); },
+              fmt::format("No way out of town {}", town + 1));
     hasSeenOutro = hasSeenOutro || (play.IsShown(MOVIE) && play.TextOf(MOVIE).ends_with("outro.mp4"));
     WindowHandlerBase::HideAll();
     play.Skip(SHORTEST_GLANCE);

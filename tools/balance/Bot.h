@@ -29,12 +29,16 @@ public:
     /// Edits the save so that the town before this one is done, and moves on from there. In an area's
     /// first town that leaves the game as it would be, but for the cards earned on the way.
     void SkipTo(int town);
-    /// Plays until the town's target is met, and moves on; or gives up after `limit` seconds.
+    /// Has the server begin that event today, and joins it at the next visit. Returns the seconds that it has left.
+    double JoinEvent(const std::string& code);
+    /// Plays until the town's target is met, and moves on; or gives up after `limit` seconds. By then an
+    /// event may be over.
     Stay PlayTown(double limit);
     bool HasSeenOutro() const { return hasSeenOutro; }
 
 private:
     double now();
+    void waitUntil(const std::function<bool()>& isDone, const std::string& complaint);
     void awaitVisit();
     double visitLeft();
     bool isReadyToMove();

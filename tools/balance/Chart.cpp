@@ -1,81 +1,89 @@
 #include "balance/Chart.h"
 
-#include "balance/Checks.h"
-#include "balance/Report.h"
-
 #include <fmt/format.h>
 
 namespace balance {
 namespace {
 
 constexpr double WIDTH = 1200;
-constexpr double HEIGHT = 560;
+constexpr double PANEL_HEIGHT = 360;
 constexpr double LEFT = 70;
 constexpr double RIGHT = WIDTH - 20;
 constexpr double TOP = 50;
-constexpr double BOTTOM = HEIGHT - 40;
-constexpr double SHORTEST = MINUTE;
-constexpr double LONGEST = 5 * DAY;
+constexpr double BOTTOM = PANEL_HEIGHT - 35;
 
 constexpr const char* INK = "#3b2314";
 constexpr const char* GRID = "#e7d5ad";
 constexpr const char* LIMIT = "#d1462f";
-constexpr std::array COLOURS{"#a3c97f", "#9db8dc", "#2f7a1f", "#2c5a9c"};
+constexpr std::array COLOURS{"#e0a23c", "#2c5a9c"};
+
+/// One player's towns, on a logarithmic scale.
+struct Panel {
+    const Habits& habits;
+    Bounds target;
+    Bounds scale;
+
+    double Y(double seconds) const {
+        const double shown = std::clamp(seconds, scale.least, scale.most);
+        return std::lerp(BOTTOM, TOP, std::log(shown / scale.least) / std::log(scale.most / scale.least));
+    }
+};
 
 double x(double town) {
     return std::lerp(LEFT, RIGHT, town / TOWNS);
 }
 
-double y(double seconds) {
-    return std::lerp(BOTTOM, TOP,
-                     std::log(std::clamp(seconds, SHORTEST, LONGEST) / SHORTEST) / std::log(LONGEST / SHORTEST));
+std::string line(double x1, double y1, double x2, double y2, const char* colour) {
+    return fmt::format("<path d='M{:.0f} {:.0f}L{:.0f} {:.0f}' stroke='{}'/>\n", x1, y1, x2, y2, colour);
 }
 
-std::string line(double x1, double y1, double x2, double y2, const char* colour, double width = 1) {
-    return fmt::format("<path d='M{:.0f} {:.0f}L{:.0f} {:.0f}' stroke='{}' stroke-width='{}'/>\n", x1, y1, x2, y2,
-                       colour, width);
-}
-
-std::string text(double atX, double atY, const char* anchor, std::string_view words) {
-    return fmt::format("<text x='{:.0f}' y='{:.0f}' text-anchor='{}' fill='{}'>{}</text>\n", atX, atY, anchor, INK,
+std::string text(double atX, double atY, const char* anchor, std::string_view words, const char* colour = INK) {
+    return fmt::format("<text x='{:.0f}' y='{:.0f}' text-anchor='{}' fill='{}'>{}</text>\n", atX, atY, anchor, colour,
                        words);
 }
 
-std::string axes() {
+std::string axes(const Panel& panel) {
     std::string svg;
-    const auto level = [&svg](double seconds, const char* colour) {
-        svg += line(LEFT, y(seconds), RIGHT, y(seconds), colour) +
-               text(LEFT - 8, y(seconds) + 5, "end", FormatSpan(seconds));
-    };
-    for (const double seconds : {10 * MINUTE, HOUR, DAY}) level(seconds, GRID);
-    for (const double seconds : {ACTIVE_TOWN.least, ACTIVE_TOWN.most, CASUAL_TOWN.most}) level(seconds, LIMIT);
+    for (const double seconds : {2 * MINUTE, 10 * MINUTE, HOUR, 6 * HOUR, DAY, 3 * DAY}) {
+        if (seconds > panel.scale.most) break;
+        const bool isLimit = seconds == panel.target.least || seconds == panel.target.most;
+        svg += line(LEFT, panel.Y(seconds), RIGHT, panel.Y(seconds), isLimit ? LIMIT : GRID);
+        svg += text(LEFT - 8, panel.Y(seconds) + 5, "end", FormatSpan(seconds));
+    }
     for (int town = 0; town < TOWNS; town += TOWNS_PER_AREA) {
         svg += line(x(town), TOP, x(town), BOTTOM, GRID);
-        svg += text(x(town + TOWNS_PER_AREA / 2.0), BOTTOM + 22, "middle",
+        svg += text(x(town + TOWNS_PER_AREA / 2.0), BOTTOM + 20, "middle",
                     fmt::format("Area {}", town / TOWNS_PER_AREA + 1));
     }
     return svg;
 }
 
-std::string plot(const Series& series, std::size_t number) {
-    const char* colour = COLOURS[number % COLOURS.size()];
-    std::string points;
-    for (const Stay& stay : series.stays) points += fmt::format("{:.0f},{:.0f} ", x(stay.town + 0.5), y(stay.seconds));
-    const double keyX = LEFT + 270.0 * static_cast<double>(number);
-    return fmt::format("<polyline fill='none' stroke='{}' stroke-linejoin='round' points='{}'/>\n", colour, points) +
-           line(keyX, 25, keyX + 24, 25, colour, 4) + text(keyX + 32, 30, "start", series.label);
+std::string dots(const Panel& panel, const std::vector<Stay>& stays, const char* colour) {
+    std::string path;
+    for (const Stay& stay : stays) path += fmt::format("M{:.0f} {:.0f}h.1", x(stay.town + 0.5), panel.Y(stay.seconds));
+    return fmt::format("<path stroke='{}' stroke-width='4' stroke-linecap='round' d='{}'/>\n", colour, path);
+}
+
+std::string draw(const Panel& panel, const std::vector<Check>& checks) {
+    std::string svg = axes(panel) + text(LEFT, 32, "start", "Time in each town, " + panel.habits.name + " player");
+    int drawn = 0;
+    for (const Check& check : checks) {
+        if (!check.isCharted) continue;
+        const char* colour = COLOURS.at(drawn++);
+        svg += dots(panel, StaysOf(check.runs, panel.habits), colour);
+        svg += text(RIGHT, 4 + 18 * drawn, "end", check.title, colour);
+    }
+    return svg;
 }
 
 }  // namespace
 
-std::string DrawChart(const std::vector<Series>& allSeries) {
-    std::string svg = fmt::format(
+std::string DrawChart(const std::vector<Check>& checks) {
+    return fmt::format(
         "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 {0} {1}' font-family='sans-serif' font-size='14'>\n"
-        "<title>Time spent in each town</title>\n<rect width='{0}' height='{1}' fill='#fffaf0'/>\n",
-        WIDTH, HEIGHT);
-    svg += axes();
-    for (std::size_t number = 0; number < allSeries.size(); ++number) svg += plot(allSeries[number], number);
-    return svg + "</svg>\n";
+        "<rect width='{0}' height='{1}' fill='#fffaf0'/>\n{2}<g transform='translate(0 {3})'>\n{4}</g>\n</svg>\n",
+        WIDTH, 2 * PANEL_HEIGHT, draw({ACTIVE, ACTIVE_TOWN, {MINUTE, 8 * HOUR}}, checks), PANEL_HEIGHT,
+        draw({CASUAL, CASUAL_TOWN, {MINUTE / 2, 4 * DAY}}, checks));
 }
 
 }  // namespace balance

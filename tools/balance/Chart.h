@@ -1,15 +1,10 @@
 #pragma once
 
-#include "balance/Bot.h"
+#include "balance/Checks.h"
 
 namespace balance {
 
-struct Series {
-    std::string label;
-    std::vector<Stay> stays;
-};
-
-/// The time spent in each town, on a logarithmic scale, as an SVG document.
-std::string DrawChart(const std::vector<Series>& allSeries);
+/// The time spent in each town, as an SVG document: a panel for the active player and one for the casual.
+std::string DrawChart(const std::vector<Check>& checks);
 
 }  // namespace balance

@@ -1,5 +1,7 @@
 #include "balance/Checks.h"
 
+#include "events/EventCodes.h"
+
 #include <fmt/format.h>
 
 namespace balance {
@@ -15,14 +17,6 @@ constexpr int TOWNS_OF_A_STRETCH = 6;
 constexpr std::array<std::pair<Luxury, const char*>, 3> LUXURIES{{{Luxury::Accountants, "accountants"},
                                                                   {Luxury::Discounts, "discounts"},
                                                                   {Luxury::PioneerUpgrades, "pioneer upgrades"}}};
-
-std::vector<Stay> staysOf(const Runs& runs, const Habits& habits) {
-    std::vector<Stay> stays;
-    for (const Run& run : runs) {
-        if (run.habits.name == habits.name) stays.insert(stays.end(), run.stays.begin(), run.stays.end());
-    }
-    return stays;
-}
 
 void judgeTime(Report& report, std::string_view what, std::optional<double> seconds, Bounds bounds) {
     report.Verdict(seconds && *seconds >= bounds.least && *seconds <= bounds.most,
@@ -52,7 +46,7 @@ void judgeEnding(Report& report, const Run& run) {
 
 void judgePace(const Runs& runs, Report& report) {
     for (const Run& run : runs) report.Towns(run);
-    std::vector<Stay> active = staysOf(runs, ACTIVE);
+    std::vector<Stay> active = StaysOf(runs, ACTIVE);
     if (!active.empty() && active.front().town == 0) {
         judgeTime(report, "active, first purchase", active.front().firstPurchase, FIRST_PURCHASE);
         judgeTime(report, "active, first manager", active.front().firstManager, FIRST_MANAGER);
@@ -60,7 +54,7 @@ void judgePace(const Runs& runs, Report& report) {
         active.erase(active.begin());
     }
     judgeTowns(report, ACTIVE, active, ACTIVE_TOWN);
-    judgeTowns(report, CASUAL, staysOf(runs, CASUAL), CASUAL_TOWN);
+    judgeTowns(report, CASUAL, StaysOf(runs, CASUAL), CASUAL_TOWN);
     for (const Run& run : runs) judgeEnding(report, run);
 }
 
@@ -104,6 +98,30 @@ void judgeDeeds(const Runs& runs, Report& report) {
     }
 }
 
+/// A player starts at the first milestone, which is not counted as reached.
+void judgeEvents(const Runs& runs, Report& report) {
+    for (const Run& run : runs) {
+        report.Towns(run);
+        const int reached = static_cast<int>(run.stays.size());
+        const int ahead = run.milestoneCount - 1;
+        const int wanted = run.habits.name == CASUAL.name ? (run.milestoneCount + 1) / 2 : ahead;
+        const std::string outcome =
+            fmt::format("{} of {} milestones in {} (target {})", reached, ahead, FormatSpan(run.Seconds()), wanted);
+        report.Verdict(
+            run.failure.empty() && reached >= wanted,
+            fmt::format("{}, {}: {}", run.event, run.habits.name, run.failure.empty() ? outcome : run.failure));
+    }
+}
+
+Runs eventRuns() {
+    Runs runs;
+    for (const char* code : {game::EVENT_MODE_BANDTOUR, game::EVENT_MODE_DUEL, game::EVENT_MODE_RAILROAD,
+                             game::EVENT_MODE_RIVERBOAT, game::EVENT_MODE_THEMEPARK}) {
+        for (const Habits& habits : {CASUAL, HOURLY}) runs.push_back({.habits = habits, .townCount = 1, .event = code});
+    }
+    return runs;
+}
+
 Runs areaRuns(const std::vector<int>& areas) {
     Runs runs;
     for (const Habits& habits : {ACTIVE, CASUAL}) {
@@ -133,19 +151,20 @@ std::vector<Check> AllChecks(const std::vector<int>& areas) {
          "A few towns, a change of area and the last town",
          {{ACTIVE, 0, 3}, {CASUAL, TOWNS_PER_AREA - 1, 2}, {CASUAL, TOWNS - 2, 2}},
          judgePace},
-        {"areas", "Each area by itself, begun without cards", areaRuns(areas), judgePace, "each area by itself"},
-        {"game", "The whole game", {{ACTIVE, 0, TOWNS}, {CASUAL, 0, TOWNS}}, judgePace, "the whole game"},
+        {"areas", "Each area by itself, begun without cards", areaRuns(areas), judgePace, true},
+        {"game", "The whole game", {{ACTIVE, 0, TOWNS}, {CASUAL, 0, TOWNS}}, judgePace, true},
         {"worth", "What pioneers buy", trialRuns(areas), judgeWorth},
         {"deeds", "The deeds' last stages", {{COLLECTOR, 0, TOWNS}}, judgeDeeds},
+        {"events", "One run of each event", eventRuns(), judgeEvents},
     };
 }
 
-std::vector<Series> SeriesOf(const Check& check) {
-    if (check.chartLabel.empty()) return {};
-    const auto series = [&](const Habits& habits) {
-        return Series{habits.name + ", " + check.chartLabel, staysOf(check.runs, habits)};
-    };
-    return {series(ACTIVE), series(CASUAL)};
+std::vector<Stay> StaysOf(const Runs& runs, const Habits& habits) {
+    std::vector<Stay> stays;
+    for (const Run& run : runs) {
+        if (run.habits.name == habits.name) stays.insert(stays.end(), run.stays.begin(), run.stays.end());
+    }
+    return stays;
 }
 
 }  // namespace balance

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "balance/Chart.h"
 #include "balance/Report.h"
 
 #include <functional>
@@ -29,12 +28,11 @@ struct Check {
     std::vector<Run> runs;
     /// Once the runs are played.
     std::function<void(const std::vector<Run>&, Report&)> judge;
-    /// Set on those whose runs are drawn in the chart.
-    std::string chartLabel = {};
+    bool isCharted = false;
 };
 
 /// `areas`, from 0, are those played by the checks that take each area by itself.
 std::vector<Check> AllChecks(const std::vector<int>& areas);
-std::vector<Series> SeriesOf(const Check& check);
+std::vector<Stay> StaysOf(const std::vector<Run>& runs, const Habits& habits);
 
 }  // namespace balance

@@ -1,5 +1,6 @@
 #include "balance/Runs.h"
 
+#include "core/moves/Restarts.h"
 #include "rewards/deeds/AchievementsManager.h"
 
 #include <unistd.h>
@@ -68,6 +69,17 @@ void playTowns(Run& run, Progress& progress) {
     run.deeds = readDeeds();
 }
 
+void playEvent(Run& run) {
+    Bot bot(run.habits);
+    const double length = bot.JoinEvent(run.event);
+    run.milestoneCount = game::MilestoneCount();
+    for (bool moved = true; moved && std::ssize(run.stays) + 1 < run.milestoneCount;) {
+        const Stay stay = bot.PlayTown(length - run.Seconds());
+        moved = stay.finished;
+        if (moved) run.stays.push_back(stay);
+    }
+}
+
 }  // namespace
 
 double Run::Seconds() const {
@@ -89,11 +101,11 @@ void Play(std::span<Run* const> runs, int threads) {
         for (std::size_t index = next++; index < queue.size(); index = next++) {
             Run& run = *queue[index];
             try {
-                playTowns(run, progress);
+                run.event.empty() ? playTowns(run, progress) : playEvent(run);
             } catch (const std::exception& error) {
                 run.failure = error.what();
             }
-            progress.Advance(run.townCount - static_cast<int>(run.stays.size()));
+            progress.Advance(run.event.empty() ? run.townCount - static_cast<int>(run.stays.size()) : 1);
         }
     };
     std::vector<std::jthread> workers;

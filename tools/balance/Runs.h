@@ -18,9 +18,12 @@ struct Run {
     Habits habits;
     int firstTown = 0;
     int townCount = 0;
+    /// With this, the bot plays one run of that event, which counts as one town.
+    std::string event = {};
 
     std::vector<Stay> stays = {};
     bool sawOutro = false;
+    int milestoneCount = 0;
     /// Those that hang on the economy's tables.
     std::vector<DeedProgress> deeds = {};
     /// Why it ended early, if it did.

@@ -1,4 +1,4 @@
-#include "balance/Checks.h"
+#include "balance/Chart.h"
 
 #include <CLI/CLI.hpp>
 
@@ -10,7 +10,7 @@ namespace {
 using namespace balance;
 
 struct Options {
-    std::vector<std::string> checks{"areas", "game", "worth", "deeds"};
+    std::vector<std::string> checks{"areas", "game", "worth", "deeds", "events"};
     std::vector<int> areas{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     int threads = 3;
     std::string chartFile;
@@ -26,9 +26,7 @@ std::vector<Check> chosenChecks(const Options& options) {
 }
 
 void writeChart(const std::string& path, const std::vector<Check>& checks) {
-    std::vector<Series> series;
-    for (const Check& check : checks) std::ranges::move(SeriesOf(check), std::back_inserter(series));
-    if (!(std::ofstream(path) << DrawChart(series) << std::flush)) throw std::runtime_error("Cannot write " + path);
+    if (!(std::ofstream(path) << DrawChart(checks) << std::flush)) throw std::runtime_error("Cannot write " + path);
 }
 
 int run(const Options& options) {

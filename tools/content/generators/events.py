@@ -20,7 +20,7 @@ TROPHIES = 5
 SETTLER_SHARE = 0.1
 # Profits P are worth log_B(A P + 1)^C pioneers.
 CURVE = {"A": 1e-6, "B": 10, "C": 3}
-PIONEER_UPGRADES = replace(upgrades.PIONEERS, first=10, step=3, last=3e4, profit_for_all=3)
+PIONEER_UPGRADES = replace(upgrades.PIONEERS, first=10, step=10, last=1e4)
 
 
 @dataclass(frozen=True)
@@ -32,7 +32,7 @@ class Event:
     K: float
     L: float
     M: float
-    # How much dearer the cash upgrades get for each tripling of profit.
+    # The step of the cash upgrades' ladder, after its first rounds. The smaller, the quicker the late milestones.
     upgrade_step: float
     # Stretches every cycle and what it pays, which is always a whole sum.
     cycle: int = 1
@@ -53,11 +53,11 @@ class Event:
 
 
 EVENTS = (
-    Event("bandtour", 12, K=30, L=1.5, M=3.5, upgrade_step=13),
-    Event("duel", 18, K=24, L=1.25, M=3, upgrade_step=12),
-    Event("railroad", 18, K=40, L=1.25, M=3, upgrade_step=12, cycle=3),
-    Event("riverboat", 10, K=20, L=2, M=4, upgrade_step=11, cycle=2),
-    Event("themepark", 12, K=36, L=1.5, M=3.6, upgrade_step=14, per_pioneer=3),
+    Event("bandtour", 12, K=30, L=1.5, M=3.5, upgrade_step=11.5),
+    Event("duel", 18, K=24, L=1.25, M=3, upgrade_step=8),
+    Event("railroad", 18, K=40, L=1.25, M=3, upgrade_step=8, cycle=3),
+    Event("riverboat", 10, K=20, L=2, M=4, upgrade_step=9.5, cycle=2),
+    Event("themepark", 12, K=36, L=1.5, M=3.6, upgrade_step=10.5, per_pioneer=3),
 )
 
 
@@ -79,7 +79,7 @@ def business_tables(event, area, english):
 def upgrade_tables(event, area):
     keys = event.keys("upgrade", UPGRADE_NAMES)
     names = upgrades.Names(tuple((key,) for key in keys[:ROWS]), keys[ROWS:], (event.key("upgrade_pioneers"),))
-    cash = replace(upgrades.CASH, step=event.upgrade_step, last=1e60, profit_for_all=3, early_steps=())
+    cash = replace(upgrades.CASH, step=event.upgrade_step, last=1e60, early_steps=(50, 100))
     return upgrades.upgrade_tables([area], names, cash, PIONEER_UPGRADES)
 
 

@@ -59,7 +59,7 @@ CASH = Ladder(
     for_all=(0.33, 0.67),
     profit_for_all=2,
     # Wide while pioneers, level bonuses and outlaws set in, which would otherwise make the towns a blur.
-    early_steps=(700, 1e6, 3e3, 2e3, 3e3, 2e3, 1e3),
+    early_steps=(700, 1e6, 3e3, 8e3, 1500, 1e3, 1e3),
 )
 PIONEERS = Ladder(
     first=100,
