@@ -17,7 +17,7 @@ Group {
         anchors.fill: parent
         Fill { width: fill.width > 0 ? Math.min(bar.room, fill.width + Math.round(0.03 * bar.room)) : 0; color: shadow.node.color }
     }
-    Fill { id: fill; width: Math.round(bar.room * bar.node.value); color: bar.node.color }
+    Fill { id: fill; width: Math.round(bar.room * bar.node.value); color: Qt.darker(bar.node.color, 1.12) }
     Group {
         id: stripes
         name: "Stripes"

@@ -6,6 +6,9 @@ Pressable {
     property color tone: Theme.go
     property alias icon: picture.art
     property alias size: caption.size
+    // An ingot belongs to the price, and stands next to it. Other icons line up at the edge.
+    readonly property bool isPrice: icon === "icons/gold"
+    readonly property real inset: Theme.gap + 2
 
     implicitWidth: 180
     implicitHeight: 58
@@ -17,7 +20,7 @@ Pressable {
     }
     Art {
         id: picture
-        x: Theme.gap + 2
+        x: button.inset + (button.isPrice ? Math.max(0, Math.round((caption.width - caption.contentWidth) / 2) - 6) : 0)
         y: (button.height - 5 - height) / 2
         width: art ? Math.min(38, button.height - 18) : 0
     }
@@ -26,6 +29,6 @@ Pressable {
         name: "Label"
         outlined: true
         wrap: button.height >= 56
-        anchors { fill: parent; leftMargin: picture.x + picture.width; rightMargin: picture.x; topMargin: 3; bottomMargin: 8 }
+        anchors { fill: parent; leftMargin: button.inset + picture.width; rightMargin: button.inset; topMargin: 3; bottomMargin: 8 }
     }
 }

@@ -8,6 +8,7 @@ Pressable {
 
     Plate {
         id: square
+        x: caption.node.rightToLeft ? box.width - width : 0
         width: 38
         height: 38
         radius: 8
@@ -18,11 +19,14 @@ Pressable {
         Art { art: "icons/check"; visible: box.node.on; width: 34; anchors.centerIn: parent }
     }
     Label {
+        id: caption
         name: "Label"
         optional: true
         size: Theme.smallText + 1
         align: Text.AlignLeft
         wrap: true
-        anchors { fill: parent; leftMargin: square.width + Theme.gap + 2 }
+        x: node.rightToLeft ? 0 : box.width - width
+        width: box.width - square.width - Theme.gap - 2
+        height: box.height
     }
 }

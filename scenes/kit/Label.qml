@@ -11,6 +11,9 @@ Group {
     property int valign: Text.AlignVCenter
     property bool wrap: false
     property bool bold: true
+    property string family: node.font || Theme.font
+    // Whether a left-aligned text moves to the right in Farsi. A paragraph does, and so should its heading.
+    property bool mirrors: wrap
     readonly property real contentWidth: text.contentWidth
 
     implicitWidth: text.implicitWidth
@@ -25,13 +28,13 @@ Group {
         color: label.node.hasColor ? label.node.color : label.color
         style: label.outlined ? Text.Outline : Text.Normal
         styleColor: Theme.ink
-        font.family: label.node.font || Theme.font
+        font.family: label.family
         font.bold: label.bold
         font.pixelSize: Math.max(1, Math.floor(label.size * label.node.sizeFactor))
         font.hintingPreference: Font.PreferNoHinting
         lineHeight: label.node.lineSpacing
         horizontalAlignment: label.node.align
-                             || (label.node.rightToLeft && label.wrap && label.align === Text.AlignLeft ? Text.AlignRight : label.align)
+                             || (label.node.rightToLeft && label.mirrors && label.align === Text.AlignLeft ? Text.AlignRight : label.align)
         verticalAlignment: label.valign
         wrapMode: label.wrap ? Text.Wrap : Text.NoWrap
         fontSizeMode: label.hasHeight ? Text.Fit : label.hasWidth && !label.wrap ? Text.HorizontalFit : Text.FixedSize

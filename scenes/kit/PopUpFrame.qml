@@ -44,7 +44,8 @@ Item {
 
                 Column { id: top; width: parent.width; spacing: parent.spacing }
                 Art { id: illustration; visible: art !== ""; width: parent.width; height: 200 }
-                Label { name: "Description"; optional: true; width: parent.width; wrap: true; bold: false }
+                // A column gives no room to what has no width.
+                Label { name: "Description"; optional: true; width: node.text ? parent.width : 0; wrap: true; bold: false }
                 Label { name: "Message"; optional: true; width: parent.width; wrap: true }
                 Column { id: middle; width: parent.width; spacing: parent.spacing }
                 Row {
@@ -60,7 +61,7 @@ Item {
                 }
             }
             TitleBoard { id: title; y: -38; anchors.horizontalCenter: parent.horizontalCenter }
-            CloseButton { name: frame.noIsCross ? "No" : "Close"; x: parent.width - width + 14; y: -18 }
+            CloseButton { name: frame.noIsCross ? "No" : "Close"; x: parent.width - width + Math.min(14, panel.x - 6); y: -18 }
         }
     ]
 }

@@ -34,6 +34,7 @@ Group {
             bold: false
             color: Theme.off
             wrap: box.multiline
+            mirrors: true
             align: Text.AlignLeft
             valign: box.multiline ? Text.AlignTop : Text.AlignVCenter
         }

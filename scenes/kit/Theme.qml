@@ -16,7 +16,7 @@ QtObject {
     readonly property color cash: "#2d6a27"
     readonly property color alert: "#d1462f"
     readonly property color gold: "#ffd451"
-    readonly property color amber: "#e8a52a"
+    readonly property color amber: "#dc961e"
     readonly property color sky: "#4a9fc4"
     readonly property color faint: "#7d5a38"
     readonly property color off: "#a39380"

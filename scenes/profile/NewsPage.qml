@@ -2,6 +2,7 @@ import QtQuick
 import kit
 
 Group {
+    Watermark { art: "characters/wagon" }
     LongList {
         name: "Rows"
         anchors.fill: parent
@@ -13,7 +14,7 @@ Group {
 
             Plate { anchors.fill: parent }
             Art { art: "icons/news"; x: 14; y: 10; width: 42 }
-            Label { name: "Title"; size: 22; align: Text.AlignLeft; x: 66; y: 10; width: row.width - x - 14; height: 42 }
+            Label { name: "Title"; mirrors: true; size: 22; align: Text.AlignLeft; x: 66; y: 10; width: row.width - x - 14; height: 42 }
             Rectangle { x: 14; y: 57; width: row.width - 28; height: 2; color: Theme.sand }
             Label { id: body; name: "Body"; size: 18; bold: false; wrap: true; align: Text.AlignLeft; x: 16; y: 66; width: row.width - 32 }
         }

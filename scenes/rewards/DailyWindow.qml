@@ -13,7 +13,7 @@ WindowFrame {
             tone: Theme.wood
 
             Picture { name: "StreakIcon"; x: 12; y: 11; width: 76 }
-            Label { name: "Streak"; outlined: true; align: Text.AlignLeft; x: 98; y: 10; width: 280; height: 30 }
+            Label { name: "Streak"; mirrors: true; outlined: true; align: Text.AlignLeft; x: 98; y: 10; width: 280; height: 30 }
             Label { name: "StreakInfo"; outlined: true; size: Theme.smallText; wrap: true; align: Text.AlignLeft; x: 98; y: 42; width: 280; height: 46 }
             Art { art: "icons/profit"; x: 420; y: 10; width: 38 }
             Label { name: "StreakBonus"; outlined: true; color: Theme.gold; size: Theme.largeText; x: 388; y: 52; width: 102; height: 34 }
@@ -40,8 +40,14 @@ WindowFrame {
             width: parent.width
             height: 54
 
-            Label { name: "TimerLabel"; bold: false; align: Text.AlignRight; width: 270; height: 28 }
-            Label { name: "Timer"; align: Text.AlignLeft; x: 280; width: 200; height: 28 }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gap
+                layoutDirection: timerLabel.node.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+
+                Label { id: timerLabel; name: "TimerLabel"; bold: false; height: 28 }
+                Label { name: "Timer"; width: 92; height: 28 }
+            }
             Label { name: "Offline"; size: Theme.smallText; color: Theme.alert; y: 30; width: parent.width; height: 24 }
         }
     }

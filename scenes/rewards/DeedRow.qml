@@ -10,7 +10,7 @@ Group {
     Plate { anchors.fill: parent }
     Picture { name: "Icon"; x: 12; y: 12; width: 68 }
     Label { name: "Stage"; size: Theme.smallText; color: Theme.faint; x: 12; y: 80; width: 68; height: 20 }
-    Label { name: "Title"; align: Text.AlignLeft; x: 90; y: 8; width: row.textWidth; height: 28 }
+    Label { name: "Title"; mirrors: true; align: Text.AlignLeft; x: 90; y: 8; width: row.textWidth; height: 28 }
     Label { name: "Description"; align: Text.AlignLeft; size: Theme.smallText; bold: false; wrap: true; x: 90; y: 35; width: row.textWidth; height: 38 }
     Bar { id: bar; name: "Bar"; x: 90; y: 75; width: row.textWidth; height: 24 }
     Label { name: "Progress"; outlined: true; size: Theme.tinyText; anchors { fill: bar; leftMargin: 6; rightMargin: 6 } }

@@ -2,6 +2,7 @@ import QtQuick
 import kit
 
 WindowFrame {
+    Watermark { art: "characters/wagon" }
     LongList {
         name: "Rows"
         anchors { fill: parent; bottomMargin: buttons.height + Theme.gap }

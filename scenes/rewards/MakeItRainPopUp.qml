@@ -22,8 +22,7 @@ PopUpFrame {
                 x: 8; y: 118; width: 125; height: 44
                 tone: Theme.go
 
-                Art { art: "icons/gold"; x: 10; y: 4; width: 30 }
-                Label { name: "Cost"; outlined: true; x: 42; y: 4; width: 72; height: 30 }
+                GoldPrice { anchors { fill: parent; margins: 8; topMargin: 0; bottomMargin: 5 } }
             }
         }
     }

@@ -15,7 +15,14 @@ Item {
         height: width * 0.4
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
     }
-    Label { name: "Empty"; outlined: true; wrap: true; width: parent.width - 80; anchors.centerIn: parent }
+    Label {
+        name: "Empty"
+        outlined: true
+        wrap: true
+        x: 40; y: parent.height / 2 + (desk.visible ? -30 : 50); width: parent.width - 2 * x
+
+        Art { art: "icons/trophy"; opacity: 0.45; y: -height - 20; width: parent.width; height: 150 }
+    }
     LongList {
         name: "Shelves"
         anchors { fill: parent; margins: Theme.gap; bottomMargin: Theme.gap + (desk.visible ? desk.height : 0) }

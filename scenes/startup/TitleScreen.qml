@@ -18,6 +18,6 @@ Item {
         height: 300
         anchors.horizontalCenter: parent.horizontalCenter
 
-        Label { name: "Name"; x: 40 * sign.unit; y: 116 * sign.unit; width: 220 * sign.unit; height: 42 * sign.unit; size: 54 }
+        Label { name: "Name"; family: Theme.font; x: 40 * sign.unit; y: 116 * sign.unit; width: 220 * sign.unit; height: 42 * sign.unit; size: 54 }
     }
 }

@@ -30,16 +30,15 @@ Group {
             tone: Theme.go
             height: Theme.touch
 
-            Art { id: coin; art: "icons/gold"; x: 8; y: 5; width: cell.costsGold ? 30 : 0 }
-            Label { name: "Cost"; outlined: true; anchors { fill: parent; leftMargin: 8 + coin.width; rightMargin: 8; bottomMargin: 5 } }
+            GoldPrice { ingotSize: cell.costsGold ? 30 : 0; anchors { fill: parent; margins: 8; topMargin: 0; bottomMargin: 5 } }
         }
         Picture { name: "Banner"; anchors { right: parent.right; top: parent.top } width: 44 }
         Plate {
             visible: bannerText.node.active
-            x: 6; y: -3; width: 108; height: 24
+            x: 6; y: -5; width: 108; height: 23
             tone: Theme.alert; radius: 7; lip: 0; border.width: 2
 
-            Label { id: bannerText; name: "BannerText"; outlined: true; size: Theme.tinyText; anchors { fill: parent; margins: 3 } }
+            Label { id: bannerText; name: "BannerText"; outlined: true; size: Theme.tinyText; anchors { fill: parent; margins: 4; topMargin: 1; bottomMargin: 1 } }
         }
         Label { name: "Time"; outlined: true; size: Theme.smallText; x: pictureBox.x; width: pictureBox.width; y: pictureBox.y + pictureBox.height - height }
     }

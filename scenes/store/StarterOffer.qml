@@ -9,9 +9,10 @@ PopUpFrame {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.gap
+        layoutDirection: cards.node.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
-        GoldAmount { name: "Gold"; width: 124; height: 40 }
-        Label { name: "Cards"; size: Theme.largeText; width: 190; height: 40 }
+        GoldAmount { name: "Gold"; width: 114; height: 40 }
+        Label { id: cards; name: "Cards"; size: Theme.largeText; height: 40 }
         Art { art: "icons/patents"; width: 40 }
     }
     ActionButton { name: "Buy"; size: Theme.largeText; width: 240; anchors.horizontalCenter: parent.horizontalCenter }

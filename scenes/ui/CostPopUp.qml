@@ -8,7 +8,6 @@ PopUpFrame {
         height: 62
         tone: Theme.wood
 
-        Art { art: "icons/gold"; x: 14; y: 6 }
-        Label { name: "Cost"; x: 62; y: 4; width: 124; height: 48; size: Theme.largeText + 5; outlined: true }
+        GoldPrice { ingotSize: 44; size: Theme.largeText + 5; anchors { fill: parent; margins: 12; topMargin: 0; bottomMargin: 6 } }
     }
 }

@@ -8,8 +8,12 @@ Group {
     height: 58
 
     Rectangle { anchors.fill: parent; radius: 5; color: "white"; border { color: Theme.sand; width: 2 } }
+    // Squeezed to half, and each digit stretched back, so that a rolling wheel never shows a blank.
     Item {
-        anchors { fill: parent; topMargin: 2; bottomMargin: 2 }
+        y: 2
+        width: wheel.width
+        height: 2 * (wheel.height - 2 * y)
+        transform: Scale { yScale: 0.5 }
         clip: true
 
         Group {
@@ -23,7 +27,8 @@ Group {
                 Text {
                     required property int index
 
-                    y: 100 * index - 2
+                    y: 100 * index - 4
+                    transform: Scale { yScale: 2 }
                     width: wheel.width
                     height: wheel.height
                     text: strip.digits.charAt(index)

@@ -7,5 +7,5 @@ PopUpFrame {
     pictureHeight: 90
 
     Label { name: "NextSave"; width: frame.innerWidth; color: Theme.faint }
-    ActionButton { name: "Save"; tone: Theme.sky; width: 280; anchors.horizontalCenter: parent.horizontalCenter }
+    ActionButton { name: "Save"; tone: Theme.sky; width: (frame.innerWidth - Theme.margin) / 2; anchors.horizontalCenter: parent.horizontalCenter }
 }

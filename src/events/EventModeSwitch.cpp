@@ -54,7 +54,7 @@ void EventModeSwitch::ShowEventPopup() {
         PopUpManager::Instance().ClosePopUp();
         JoinEvent(code);
     };
-    popUps.ShowPopUp(join, engine::Prefs().GetString(prefs::EVENT_NAME), "Switch to the event?");
+    popUps.ShowPopUp(join, GetText(engine::Prefs().GetString(prefs::EVENT_NAME)), "Switch to the event?");
     popUps.ChangeYesButtonText("Let's go!");
     popUps.ChangeNoButtonText("Later");
 }

@@ -31,8 +31,9 @@ void PopUpEventInfoHandler::ShowPage(Page newPage, const EventInfoData& art) {
     currentEventMode = AnnouncedEvent();
     endDt = prefs.GetLong(prefs::EVENT_TIME_END);
 
-    titleText.SetLiteral(prefs.GetString(prefs::EVENT_NAME));
-    descriptionText.SetLiteral(prefs.GetString(start ? prefs::EVENT_DESCRIPTION_START : prefs::EVENT_DESCRIPTION_END));
+    // The server may send keys. Any other words are shown as they come.
+    titleText.SetKey(prefs.GetString(prefs::EVENT_NAME));
+    descriptionText.SetKey(prefs.GetString(start ? prefs::EVENT_DESCRIPTION_START : prefs::EVENT_DESCRIPTION_END));
     headline.SetKey(start ? "event_info_start" : "event_info_end");
     headline.SetActive(currentEventMode != EVENT_MODE_RAILROAD && currentEventMode != EVENT_MODE_RIVERBOAT);
     yesBtn.label.SetKey(start ? "event_info_join" : "event_info_rewards");

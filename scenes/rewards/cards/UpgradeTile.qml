@@ -17,7 +17,6 @@ Pressable {
         lip: 4
         x: 10; y: 98; width: tile.width - 20; height: 38
 
-        Art { art: "icons/gold"; x: 10; y: 4; width: 28 }
-        Label { name: "Cost"; outlined: true; anchors { fill: parent; leftMargin: 36; rightMargin: 10; bottomMargin: 5 } }
+        GoldPrice { ingotSize: 28; anchors { fill: parent; margins: 8; topMargin: 0; bottomMargin: 4 } }
     }
 }

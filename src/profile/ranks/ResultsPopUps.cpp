@@ -87,7 +87,7 @@ void PopUpWeeklyPlacements::UpdateInfo(const WeeklyResults& results, CardIds new
     begin(results.totalWeeklyPoints, std::move(newEarnedCardIds));
     titleTxt.SetKey("popup_weekly_title", {results.weekId});
     const std::string username = GameManager::Instance().progressData.username.value_or("");
-    availableCategoriesTitle.SetLiteral(JoinTexts({username, " - ", GetText("popup_weekly_ranks_title")}));
+    availableCategoriesTitle.SetLiteral(GetText("popup_weekly_ranks_title", {username}));
 
     for (std::size_t i = 0; i < WEEKLY_CATEGORIES.size(); ++i) {
         const WeeklyCategory& category = WEEKLY_CATEGORIES[i];

@@ -33,10 +33,11 @@ struct Figure {
     /// Where the profile has it.
     const char* pointer;
     std::string (*write)(const Json&) = AsText;
+    bool isName = false;
 };
 
 constexpr Figure FIGURES[] = {
-    {"Parent", "userprofile_parent", "/parent"},
+    {"Parent", "userprofile_parent", "/parent", AsText, true},
     {"Children", "userprofile_children", "/family"},
     {"Days", "userprofile_active_days", "/logins"},
     {"Cards", "userprofile_cards", "/cards"},
@@ -89,7 +90,12 @@ void UserProfileWindowHandler::UpdateUI(const Json& profile) {
     trophiesController.setEventWeeklyTrophiesOnly(trophiesOf(profile));
     usernameTxt.SetLiteral(textOf(profile, "/username"));
     for (std::size_t i = 0; i < figureTxts.size(); ++i) {
-        figureTxts[i]->SetLiteral(textOf(profile, FIGURES[i].pointer, FIGURES[i].write));
+        const std::string text = textOf(profile, FIGURES[i].pointer, FIGURES[i].write);
+        if (FIGURES[i].isName) {
+            figureTxts[i]->SetLiteral(text);
+        } else {
+            figureTxts[i]->SetText(text);
+        }
     }
     const bool online = textOf(profile, "/online") == "1";
     onlineMarker.SetOnline(online);

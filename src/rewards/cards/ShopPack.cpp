@@ -4,6 +4,7 @@
 #include "engine/Maths.h"
 #include "rewards/cards/CardDeck.h"
 #include "rewards/cards/CardsBoostManager.h"
+#include "ui/text/RightToLeft.h"
 #include "ui/text/TranslationManager.h"
 
 namespace game::ShopPack {
@@ -50,9 +51,9 @@ std::string GetDescriptionFromCardPack(CardShopPack pack) {
     for (int category = 0; category < static_cast<int>(CardCategory::Triple); ++category) {
         const std::string name = TranslationManager::Instance().GetTextWithoutArabicFixing(
             CategoryNameKey(static_cast<CardCategory>(category)));
-        lines += GetText("iap_cardpack_chance_dyn", {std::to_string(chances[category]), name}) + "\n";
+        lines += Unform(GetText("iap_cardpack_chance_dyn", {std::to_string(chances[category]), name})) + "\n";
     }
-    return lines + GetText("iap_cardpack_chance_multi", {std::to_string(chances.back())});
+    return JoinTexts({lines, GetText("iap_cardpack_chance_multi", {std::to_string(chances.back())})});
 }
 
 int GetDailyCardPrice(int cardId, int baseGold) {

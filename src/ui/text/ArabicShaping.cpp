@@ -10,7 +10,6 @@ namespace game {
 namespace {
 
 constexpr char32_t ARABIC_INDIC_ZERO = 0x0660;
-constexpr char32_t NON_JOINER = 0x200C;
 
 icu::UnicodeString toUtf16(std::u32string_view text) {
     icu::UnicodeString result;
@@ -96,7 +95,6 @@ std::u32string ShapeArabic(std::u32string_view run) {
     std::u32string letters(run);
     std::erase_if(letters, [](char32_t each) { return u_charType(static_cast<UChar32>(each)) == U_NON_SPACING_MARK; });
     letters = joinLetters(letters);
-    std::erase(letters, NON_JOINER);
     letters = TurnLeftToRightStretches(std::move(letters));
     std::ranges::reverse(letters);
     return letters;
