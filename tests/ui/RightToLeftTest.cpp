@@ -47,6 +47,9 @@ TEST_F(Texts, AFormedTextCanBecomePartOfAnother) {
     EXPECT_EQ(JoinTexts({MONEY, " ", LocaliseText(piece)}), LocaliseText(MONEY + " " + piece));
     EXPECT_EQ(GetText("{0}", {LocaliseText(piece)}), LocaliseText(piece));
 
+    const std::string keptApart = MONEY + "\u200C" + TOWN;
+    EXPECT_EQ(JoinTexts({LocaliseText(keptApart)}), LocaliseText(keptApart));
+
     label->SetText(LocaliseText(TOWN) + " 12");
     EXPECT_EQ(label->GetText(), " " + TOWN_JOINED + " \u0662\u0661\n");
 }

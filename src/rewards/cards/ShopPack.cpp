@@ -47,11 +47,13 @@ std::string GetTitleFromCardPack(CardShopPack pack) {
 
 std::string GetDescriptionFromCardPack(CardShopPack pack) {
     const CardChances& chances = Chances(pack);
+    const TranslationManager& texts = TranslationManager::Instance();
     std::string lines;
     for (int category = 0; category < static_cast<int>(CardCategory::Triple); ++category) {
-        const std::string name = TranslationManager::Instance().GetTextWithoutArabicFixing(
-            CategoryNameKey(static_cast<CardCategory>(category)));
-        lines += Unform(GetText("iap_cardpack_chance_dyn", {std::to_string(chances[category]), name})) + "\n";
+        const std::string name = texts.GetTextWithoutArabicFixing(CategoryNameKey(static_cast<CardCategory>(category)));
+        lines +=
+            texts.GetTextWithoutArabicFixing("iap_cardpack_chance_dyn", {std::to_string(chances[category]), name}) +
+            "\n";
     }
     return JoinTexts({lines, GetText("iap_cardpack_chance_multi", {std::to_string(chances.back())})});
 }
