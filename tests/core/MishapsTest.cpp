@@ -7,6 +7,7 @@
 #include "core/moves/TownMoves.h"
 #include "core/saving/LocalSaves.h"
 #include "economy/pioneers/PioneersManager.h"
+#include "profile/settings/SettingsController.h"
 #include "rewards/daily/DailyCalendar.h"
 #include "services/OrvanelStartup.h"
 #include "services/content/ContentBundles.h"
@@ -233,6 +234,14 @@ TEST_P(ServerMishaps, BothDailyRewardsCanStillBeHad) {
     Play("if Daily/Window/Collect tap Daily/Window/Collect\n wait 0.2\n tap Daily/Window/CollectAgain");
     Play("wait-for Daily/Window/Collect");
     EXPECT_EQ(gold(), 75 + 2 * (20 + DAILY_LOGIN_FREE_GOLD));
+}
+
+TEST_P(ServerMishaps, AVoucherPaysOnce) {
+    const auto claim = [] { SettingsController::Instance().ClaimVoucherEvent.Raise("HOWDY"); };
+    suffer("player/claim-voucher", claim);
+    claim();
+    Play("wait 0.2\n kill\n wait 0");
+    EXPECT_EQ(gold(), 175);
 }
 
 TEST_P(ServerMishaps, APaidMoveIsMadeAndChargedOnce) {

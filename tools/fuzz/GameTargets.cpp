@@ -9,6 +9,9 @@
 #include "economy/pioneers/PioneersManager.h"
 #include "engine/Widgets.h"
 #include "fuzz/Target.h"
+#include "profile/accounts/PrivacyActions.h"
+#include "profile/ranks/RanksManager.h"
+#include "profile/settings/SettingsController.h"
 #include "services/network/NetworkRequests.h"
 #include "soak/Tapper.h"
 #include "ui/popups/ExitPopUpHandler.h"
@@ -30,10 +33,17 @@ protected:
                 play->Restart();
                 play->Wait(0.1);
             }
-            play.emplace();
-            play->Wait(0.2);
+            begin();
         }
         game::WindowHandlerBase::HideAll();
+    }
+
+    void begin() {
+        play.emplace();
+        play->Wait(0.2);
+        game::WindowHandlerBase::HideAll();
+        // The tutor would keep the taps from all but his lesson.
+        for (const char* path : {"Tutorial/Overlay/Skip", "PopUps/PopUp/Yes", "PopUps/PopUp/Yes"}) play->Tap(path);
     }
 
     /// A bad value may do no harm until a window shows it, or something is bought with it.
@@ -64,7 +74,7 @@ public:
             tapper.Run(days);
             seeds.push_back(GameManager::Instance().progressData.ToJsonStr());
         }
-        play.emplace();
+        begin();
         return seeds;
     }
 
@@ -136,6 +146,8 @@ private:
         void (*provoke)(script::Playground&);
     };
 
+    static game::SettingsController& settings() { return game::SettingsController::Instance(); }
+
     static void click(script::Playground& play, std::string_view path) {
         if (auto* button = dynamic_cast<engine::Button*>(play.Game().Find(path))) button->ClickEvent.Raise();
     }
@@ -151,6 +163,16 @@ private:
              }},
             {"site/games", [](auto&) { game::ExitPopUpHandler::Instance().GetOtherGames(); }},
             {"player/collect-daily-login", [](auto& play) { click(play, "Daily/Window/Collect"); }},
+            {"player/claim-voucher", [](auto&) { settings().ClaimVoucherEvent.Raise("GOWEST"); }},
+            {"player/edit-username", [](auto&) { settings().EditUsernameEvent.Raise("Annie"); }},
+            {"game/report-bug", [](auto&) { settings().ReportBugEvent.Raise("Hello", "annie@example.org"); }},
+            {"player/erase-progress", [](auto&) { game::PrivacyActions::Instance().onEraseProgress(); }},
+            {"player/delete-account", [](auto&) { game::PrivacyActions::Instance().FinalDeleteAcount(); }},
+            {"player/profile", [](auto&) { game::RanksManager::Instance().GetUserProfile("Annie"); }},
+            {"score/fetch", [](auto&) {
+                 game::RanksManager::Instance().ResetRanks();
+                 game::RanksManager::Instance().ShowWindow();
+             }},
             {"player/can-reset", [](auto& play) {
                  const game::PioneerData& pioneers = game::PioneersManager::Instance().currentData;
                  game::MoneyHandler::Instance().AddCash(2 * pioneers.TargetCash.Amount());

@@ -156,7 +156,8 @@ void Tapper::relaunch() {
 
 void Tapper::setClockWrong() {
     engine::Ticks& error = play.CurrentDevice().clock.error;
-    const double change = anyBetween(10, 3000 * DAY) * (oneIn(2) ? 1 : -1);
+    // Nothing is saved until the true time has caught up with a clock that was ahead, so years are rare.
+    const double change = anyBetween(10, oneIn(8) ? 3000 * DAY : DAY) * (oneIn(2) ? 1 : -1);
     error = error == 0 ? engine::FromSeconds(change) : 0;
     note(fmt::format("# the clock is out by {} seconds", error / engine::TICKS_PER_SECOND));
 }
