@@ -2,14 +2,13 @@
 
 #include "engine/io/Files.h"
 #include "fuzz/Target.h"
+#include "fuzz/Zip.h"
 #include "script/Playground.h"
 #include "services/content/AssetBundleDownloader.h"
 #include "services/content/BundleCache.h"
 #include "ui/text/ArabicShaping.h"
 #include "ui/text/Label.h"
 #include "ui/text/RightToLeft.h"
-
-#include <zip.h>
 
 namespace fuzz {
 namespace {
@@ -28,14 +27,13 @@ protected:
 class BundleTarget : public EmptySceneTarget {
 public:
     std::vector<std::string> Seeds() override {
-        const std::string folder = "host/DustvaleAssets/AssetBundles_6000_0/Android/";
-        const std::string manifest = engine::ReadResource(folder + MANIFEST);
-        return {manifest, engine::ReadResource(folder + WANTED),
+        const std::string manifest = engine::ReadResource(BUNDLE_FOLDER + MANIFEST);
+        return {manifest, engine::ReadResource(BUNDLE_FOLDER + WANTED),
                 *game::AssetBundle::Open(MANIFEST, manifest)->LoadBytes(LISTING)};
     }
 
     void Run(const std::string& input) override {
-        const std::string bytes = input.starts_with("PK") ? input : zipped(input);
+        const std::string bytes = input.starts_with("PK") ? input : WithFile("", LISTING, input);
         if (const auto bundle = game::AssetBundle::Open(WANTED, bytes)) bundle->LoadSprite("OfferGo.svg");
         downloadWithManifest(bytes);
     }
@@ -44,15 +42,6 @@ private:
     static constexpr const char* MANIFEST = game::AssetBundleDownloader::MANIFEST;
     static constexpr const char* LISTING = "manifest.json";
     static constexpr const char* WANTED = "offer";
-
-    std::string zipped(const std::string& listing) const {
-        zip_t* archive = zip_open((scratch.Path() / "zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-        const zip_int64_t index =
-            zip_file_add(archive, LISTING, zip_source_buffer(archive, listing.data(), listing.size(), 0), 0);
-        zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
-        zip_close(archive);
-        return platform::FolderFiles(scratch.Path()).Read("zip").value();
-    }
 
     void downloadWithManifest(const std::string& manifest) {
         constexpr int MOST_FRAMES = 10'000;
@@ -68,8 +57,6 @@ private:
             throw script::Failure("Another bundle was taken for the one that was wanted");
         }
     }
-
-    script::ScratchFolder scratch;
 };
 
 class RightToLeftTarget : public EmptySceneTarget {

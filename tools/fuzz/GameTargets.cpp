@@ -1,4 +1,4 @@
-// The targets that need the whole game: a record is installed in it, or a reply handed to it.
+// The targets that need the whole game: it is handed a record, a reply or an event.
 
 #include "core/GameManager.h"
 #include "core/MoneyHandler.h"
@@ -8,10 +8,16 @@
 #include "core/saving/RecordInstaller.h"
 #include "economy/pioneers/PioneersManager.h"
 #include "engine/Widgets.h"
+#include "engine/io/Files.h"
+#include "events/EventBundles.h"
+#include "events/EventModeSwitch.h"
 #include "fuzz/Target.h"
+#include "fuzz/Zip.h"
 #include "profile/accounts/PrivacyActions.h"
 #include "profile/ranks/RanksManager.h"
 #include "profile/settings/SettingsController.h"
+#include "services/content/AssetBundleDownloader.h"
+#include "services/content/BundleCache.h"
 #include "services/network/NetworkRequests.h"
 #include "soak/Tapper.h"
 #include "ui/popups/ExitPopUpHandler.h"
@@ -22,6 +28,8 @@ namespace {
 
 using engine::Json;
 using game::GameManager;
+
+constexpr const char* EVENT = "event_duel";
 
 class GameTarget : public Target {
 protected:
@@ -40,10 +48,17 @@ protected:
 
     void begin() {
         play.emplace();
-        play->Wait(0.2);
-        game::WindowHandlerBase::HideAll();
         // The tutor would keep the taps from all but his lesson.
-        for (const char* path : {"Tutorial/Overlay/Skip", "PopUps/PopUp/Yes", "PopUps/PopUp/Yes"}) play->Tap(path);
+        play->EditPreferences([](engine::Preferences& prefs) {
+            prefs.SetString(game::LocalSaves::LAST_SAVE,
+                            R"({"hidTutorial": true, "clickedTermsPopUp": true, "muteAsked": true})");
+        });
+        play->Wait(0.2);
+    }
+
+    void enterEvent() {
+        game::EventModeSwitch::Instance().ChangeEventMode(EVENT);
+        play->Wait(0.2);
     }
 
     /// A bad value may do no harm until a window shows it, or something is bought with it.
@@ -70,10 +85,13 @@ public:
         std::vector<std::string> seeds{R"({"gold": 5, "cash": "12.5", "cityIndex": 61, "businessesLevels": [3, 1]})"};
         prepare();
         soak::Tapper tapper(*play, 1);
-        for (const double days : {0.0, 0.5, 1.0}) {
+        for (const double days : {0.0, 0.1, 0.3}) {
             tapper.Run(days);
             seeds.push_back(GameManager::Instance().progressData.ToJsonStr());
         }
+        begin();
+        enterEvent();
+        seeds.push_back(GameManager::Instance().progressData.ToJsonStr());
         begin();
         return seeds;
     }
@@ -81,6 +99,7 @@ public:
     void Run(const std::string& input) override {
         prepare();
         if (!install(input)) return;
+        if (GameManager::Instance().progressData.eventModeProgressData.contains(EVENT)) enterEvent();
         game::WindowHandlerBase::HideAll();
         playOn(input);
         play->Away(100);
@@ -169,7 +188,8 @@ private:
             {"player/erase-progress", [](auto&) { game::PrivacyActions::Instance().onEraseProgress(); }},
             {"player/delete-account", [](auto&) { game::PrivacyActions::Instance().FinalDeleteAcount(); }},
             {"player/profile", [](auto&) { game::RanksManager::Instance().GetUserProfile("Annie"); }},
-            {"score/fetch", [](auto&) {
+            {"score/fetch",
+             [](auto&) {
                  game::RanksManager::Instance().ResetRanks();
                  game::RanksManager::Instance().ShowWindow();
              }},
@@ -215,7 +235,49 @@ private:
     }
 };
 
+/// An input is an event's tables, which the content host serves in a bundle that is sound otherwise.
+class EventTarget : public GameTarget {
+public:
+    std::vector<std::string> Seeds() override {
+        prepare();
+        return {*game::AssetBundle::Open(name, shipped())->LoadBytes(TABLES)};
+    }
+
+    void Run(const std::string& input) override {
+        prepare();
+        game::RecordInstaller::Instance().leaveEvent();
+        GameManager::Instance().progressData.eventModeProgressData.erase(EVENT);
+        serve(WithFile(shipped(), TABLES, input));
+        enterEvent();
+        play->Wire().StopMeddling();
+        if (GameManager::Instance().IsDefaultMode()) return;
+
+        game::MoneyHandler::Instance().AddCash(1e30);
+        playOn(input);
+        play->Away(100);
+    }
+
+private:
+    static constexpr const char* TABLES = "EventData.json";
+
+    std::string shipped() const { return engine::ReadResource(BUNDLE_FOLDER + name); }
+
+    void serve(const std::string& bundle) {
+        game::EventBundles::Instance().Delete(EVENT);
+        game::BundleCache::ClearAllCachedVersions(game::AssetBundleDownloader::MANIFEST);
+        const Json listing{{"sha256", {{name, game::BundleCache::HashOf(bundle)}}}};
+        play->Wire().FakeBody("Android/Android", WithFile("", "manifest.json", engine::WriteJson(listing)));
+        play->Wire().FakeBody(name, bundle);
+    }
+
+    const std::string name = std::string("Events/") + EVENT;
+};
+
 }  // namespace
+
+std::unique_ptr<Target> MakeEventTarget() {
+    return std::make_unique<EventTarget>();
+}
 
 std::unique_ptr<Target> MakeRecordTarget() {
     return std::make_unique<RecordTarget>();

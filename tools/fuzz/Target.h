@@ -9,6 +9,8 @@
 
 namespace fuzz {
 
+inline const std::string BUNDLE_FOLDER = "host/DustvaleAssets/AssetBundles_6000_0/Android/";
+
 /// One way by which outside bytes get into the game or its server. A target is kept for many inputs,
 /// since a launch takes far longer than an input does.
 class Target {
@@ -24,6 +26,7 @@ public:
 std::unique_ptr<Target> MakeRecordTarget();
 std::unique_ptr<Target> MakeReplyTarget();
 std::unique_ptr<Target> MakeBundleTarget();
+std::unique_ptr<Target> MakeEventTarget();
 std::unique_ptr<Target> MakeRightToLeftTarget();
 std::unique_ptr<Target> MakeServerTarget();
 

@@ -18,6 +18,7 @@ const std::map<std::string_view, std::unique_ptr<fuzz::Target> (*)()> TARGETS{
     {"--target=record", fuzz::MakeRecordTarget},
     {"--target=reply", fuzz::MakeReplyTarget},
     {"--target=bundle", fuzz::MakeBundleTarget},
+    {"--target=event", fuzz::MakeEventTarget},
     {"--target=right-to-left", fuzz::MakeRightToLeftTarget},
     {"--target=server", fuzz::MakeServerTarget}};
 

@@ -19,9 +19,8 @@
 namespace game {
 namespace {
 
-/// A request that stays unanswered for this long no longer holds up the queue, or the player.
-constexpr int PATIENCE_SECONDS = 30;
-constexpr engine::Ticks PATIENCE = PATIENCE_SECONDS * engine::TICKS_PER_SECOND;
+/// A request that stays unanswered for this long no longer holds up the queue.
+constexpr engine::Ticks PATIENCE = 30 * engine::TICKS_PER_SECOND;
 
 bool hasPath(std::string_view url, std::string_view path) {
     return url.ends_with(path) && url.substr(0, url.size() - path.size()).ends_with('/');
@@ -101,10 +100,7 @@ void NetworkManagerAdapter::SendNextPostRequest() {
 
     const bool playerWaits =
         hasPath(next.url, PlayerRequests::URL_RESET) || hasPath(next.url, PlayerRequests::URL_COLLECT);
-    if (playerWaits && loadingScreen) {
-        loadingScreen->StartLoading();
-        loadingScreen->Invoke(PATIENCE_SECONDS, [overlay = loadingScreen] { overlay->StopLoading(true); });
-    }
+    if (playerWaits && loadingScreen) loadingScreen->StartLoading();
     send({next.url, std::string(wire::FORM_CONTENT_TYPE), wire::SealRequest(next.data, engine::Setting("passphrase"))},
          std::move(next.onComplete));
 }

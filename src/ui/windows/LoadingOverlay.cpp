@@ -6,6 +6,7 @@ namespace game {
 namespace {
 
 constexpr float FADE_SECONDS = 0.1f;
+constexpr float LONGEST_SECONDS = 30;
 
 }  // namespace
 
@@ -21,6 +22,7 @@ void LoadingOverlay::StartLoading() {
     SetActive(true);
     anim.ResetTrigger("stop");
     anim.SetTrigger("start");
+    Invoke(LONGEST_SECONDS, [this] { StopLoading(true); });
 }
 
 void LoadingOverlay::StopLoading(bool force) {

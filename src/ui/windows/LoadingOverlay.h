@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// Covers the screen while the game waits for something. Starts do not nest, and there is no
-/// time-out: whoever starts it must stop it.
+/// Covers the screen while the game waits for something. Starts do not nest. Whoever starts it
+/// should stop it; after half a minute it goes by itself, so that a server that hangs cannot end play.
 class LoadingOverlay : public engine::Component {
 public:
     LoadingOverlay();
