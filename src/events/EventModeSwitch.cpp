@@ -78,6 +78,8 @@ void EventModeSwitch::ChangeEventMode(const std::string& newMode) {
 
     // Only the main game's screen can be dressed for an event.
     if (!game.IsDefaultMode() && (newMode != game.currentEventMode || game.forceNewEventVersion)) returnToMainGame();
+    // The switch would close the notice of a rollback unread.
+    if (LocalSaves::Instance().checkCheat(game.progressData.lastSaveTs)) return;
     game.saveCurrentState();
     LoadDynamicEvent(newMode);
 }

@@ -16,6 +16,11 @@ void showIfAny(engine::Image& image, const engine::Sprite& picture) {
     image.SetActive(static_cast<bool>(picture));
 }
 
+/// The server sends a translation key or, for an event newer than the game, the words themselves.
+std::string announcedText(const char* prefKey) {
+    return TranslationManager::Instance().GetTextRaw(engine::Prefs().GetString(prefKey));
+}
+
 }  // namespace
 
 PopUpEventInfoHandler::PopUpEventInfoHandler() : PopUpHandler("events/InfoPopUp") {
@@ -25,15 +30,13 @@ PopUpEventInfoHandler::PopUpEventInfoHandler() : PopUpHandler("events/InfoPopUp"
 }
 
 void PopUpEventInfoHandler::ShowPage(Page newPage, const EventInfoData& art) {
-    const engine::Preferences& prefs = engine::Prefs();
     const bool start = newPage == Page::Start;
     page = newPage;
     currentEventMode = AnnouncedEvent();
-    endDt = prefs.GetLong(prefs::EVENT_TIME_END);
+    endDt = engine::Prefs().GetLong(prefs::EVENT_TIME_END);
 
-    // The server may send keys. Any other words are shown as they come.
-    titleText.SetKey(prefs.GetString(prefs::EVENT_NAME));
-    descriptionText.SetKey(prefs.GetString(start ? prefs::EVENT_DESCRIPTION_START : prefs::EVENT_DESCRIPTION_END));
+    titleText.SetLiteral(announcedText(prefs::EVENT_NAME));
+    descriptionText.SetLiteral(announcedText(start ? prefs::EVENT_DESCRIPTION_START : prefs::EVENT_DESCRIPTION_END));
     headline.SetKey(start ? "event_info_start" : "event_info_end");
     headline.SetActive(currentEventMode != EVENT_MODE_RAILROAD && currentEventMode != EVENT_MODE_RIVERBOAT);
     yesBtn.label.SetKey(start ? "event_info_join" : "event_info_rewards");

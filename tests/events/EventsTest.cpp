@@ -1,10 +1,7 @@
-#include "core/GameManager.h"
-#include "core/MoneyHandler.h"
+#include "EventsFixture.h"
 #include "core/moves/Restarts.h"
 #include "economy/businesses/BusinessesManager.h"
-#include "economy/outlaws/OutlawsManager.h"
 #include "economy/pioneers/PioneersManager.h"
-#include "engine/Json.h"
 #include "engine/Strings.h"
 #include "engine/io/Files.h"
 #include "events/EventBundles.h"
@@ -14,65 +11,12 @@
 #include "rewards/cards/CardsManager.h"
 #include "rewards/trophies/Trophies.h"
 #include "services/network/ServerPrefs.h"
-#include "store/ShopManager.h"
-#include "support/GameTest.h"
+#include "ui/text/TranslationManager.h"
 
 #include <fmt/format.h>
 
-#include <numeric>
-
 namespace game {
 namespace {
-
-/// Unless a test moves the calendar, the duel is running and has twelve hours to go.
-class Events : public GameTest {
-protected:
-    static constexpr double PAST_THE_END = 13 * 3600;
-
-    void join() { Play("include events/announced.inc\n tap Event/Info/Yes\n wait-for EventScene/Screen\n wait 1"); }
-    void leave() { Play("tap Event/Badge/Open\n tap PopUps/PopUp/Yes\n wait 1\n" + CLOSE_NEWSPAPER); }
-    void rejoin() {
-        Play("wait-for Event/Badge/Open\n" + CLOSE_NEWSPAPER +
-             "tap Event/Badge/Open\n tap PopUps/PopUp/Yes\n wait-for EventScene/Screen\n wait 1\n" + CLOSE_NEWSPAPER);
-    }
-    /// Any reply will do to hear the server's news.
-    void askServer() {
-        game().saveToCloud(false);
-        Wait(1);
-    }
-    /// Earns enough for that share of the milestone's target.
-    void earn(double share) {
-        PioneersManager& pioneers = PioneersManager::Instance();
-        MoneyHandler& money = MoneyHandler::Instance();
-        const double goal = pioneers.eventCurve.PioneersForProfits(money.TotalCashLastReset.Amount()) +
-                            share * pioneers.currentData.TargetPioneers.Amount();
-        money.AddCash(pioneers.eventCurve.ProfitsForPioneers(goal) - money.LifetimeProfits.Amount());
-        Wait(1);
-    }
-    void hireFirstManager() {
-        MoneyHandler::Instance().AddCash(OutlawsManager::Instance().Managers().front()->Cost);
-        OutlawsManager::Instance().SetManagersBought({1});
-        Wait(1);
-    }
-    void sendResults(const std::string& run, const std::string& code, double profits) {
-        const engine::Json place{{"rank", 1}, {"points", profits}, {"weeklyPoints", 1}};
-        const engine::Json results{
-            {"event_id", run},
-            {"event_code", code},
-            {"totalWeeklyPoints", 2},
-            {"ranks", {{"profits", place}, {"milestones", {{"rank", 7}, {"points", 1}, {"weeklyPoints", 1}}}}}};
-        Wire().Amend("player/save", {{"alerts", {{{"alert_id", 2}, {"data", results}}}}});
-        askServer();
-    }
-
-    static GameManager& game() { return GameManager::Instance(); }
-    static EventModeProgressData& saved(const char* mode) { return game().progressData.eventModeProgressData.at(mode); }
-    static int cards() { return std::reduce(saved("default").CardAmounts.begin(), saved("default").CardAmounts.end()); }
-    static int gold() { return ShopManager::Instance().CurrentGold(); }
-    static int trophies(const char* band) { return game().progressData.trophiesEarned["event.profits"][band]; }
-
-    const std::string CLOSE_NEWSPAPER = "if Game/Absences/Newspaper tap Game/Absences/Newspaper/Continue\n";
-};
 
 struct Tour {
     const char* code;
@@ -101,7 +45,7 @@ TEST_P(EveryEvent, GoesFromAnnouncementToRewardAndLeavesTheMainGameAlone) {
     const EventModeProgressData mainGame = saved("default");
     const int goldBefore = gold();
 
-    Play("tap Event/Info/Yes\n wait-for EventScene/Screen\n wait 1");
+    enter();
     EXPECT_EQ(TextOf("Businesses/Rows/0/Open/Name"), tour.firstBusiness);
     EXPECT_EQ(Wire().LastField("player/save", "eventMode"), tour.code);
     EXPECT_EQ(saved(tour.code).eventServerId, AnnouncedRun());
@@ -164,7 +108,7 @@ TEST_F(Events, EachModeEarnsWhileTheOtherIsPlayedAndCardsCountOnlyInTheMainGame)
     CardsManager::Instance().AddCards(CardIds(200, 8));
     hireFirstManager();
     const double mainIncome = BusinessesManager::Instance().GetProfitsPerSecondForRunningBusinesses();
-    Play("tap Event/Info/Yes\n wait-for EventScene/Screen\n wait 1");
+    enter();
     hireFirstManager();
     EXPECT_GT(mainIncome, 1);
     EXPECT_EQ(BusinessesManager::Instance().GetProfitsPerSecondForRunningBusinesses(), 1);
@@ -178,6 +122,18 @@ TEST_F(Events, EachModeEarnsWhileTheOtherIsPlayedAndCardsCountOnlyInTheMainGame)
     Restart();
     rejoin();
     EXPECT_NEAR(MoneyHandler::Instance().Cash.Amount(), eventCash + 1000, 10);
+}
+
+TEST_F(Events, AreAnnouncedInThePlayersLanguageOrInTheServersOwnWords) {
+    Play("include events/announced.inc\n expect Event/Info/Title High Noon Showdown\n tap Event/Info/No");
+    TranslationManager::Instance().ChangeLanguage("de_DE");
+    Play(R"(server {"events": {"firstStart": "2026-05-14 00:00:00"}})");
+    askServer();
+    Play("expect Event/Info/Title Das große Gleisrennen\n tap Event/Info/No");
+
+    Wire().Amend("player/save", {{"event", {{"name", "Cattle Drive"}}}});
+    askServer();
+    Play("tap Event/Badge/Open\n expect PopUps/PopUp/Title Cattle Drive");
 }
 
 TEST_F(Events, ANewVersionKeepsTheProgressAndANewRunDoesNot) {

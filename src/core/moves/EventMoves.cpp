@@ -21,10 +21,8 @@ bool isLastMilestone() {
 
 /// A reset is the moment at which a newer version of the event takes over.
 bool leaveForNewVersion() {
-    GameManager& game = GameManager::Instance();
-    if (!game.forceNewEventVersion) return false;
+    if (!GameManager::Instance().forceNewEventVersion) return false;
     RecordInstaller::Instance().leaveEvent();
-    game.forceNewEventVersion = false;
     return true;
 }
 

@@ -47,19 +47,33 @@ std::map<std::string, float> getActiveBonuses() {
             {SACK, SackBonusHandler::Instance().IsActiveBonus() ? SackBonusHandler::BOOST_BONUS_MULTIPLIER : 1.0f}};
 }
 
+Absences::Absence absenceSince(Ticks start) {
+    const EventModeProgressData& mode = GameManager::Instance().ModeData();
+    return {start, mode.businessesCollectTimestamps,
+            bonusPeriods(mode.AdsData, mode.ProfitBooster, start, engine::Now())};
+}
+
+/// The sack's boost is not saved, so it counts only through a pause.
+Absences::Absence absenceSincePause(Ticks start) {
+    Absences::Absence absence = absenceSince(start);
+    if (const Ticks sackEnd = SackBonusHandler::Instance().ActiveBonusEndTs(); start < sackEnd) {
+        absence.bonuses.push_back({std::min(sackEnd, engine::Now()), SackBonusHandler::BOOST_BONUS_MULTIPLIER, SACK});
+    }
+    return absence;
+}
+
 }  // namespace
 
 Absences::Absences() : offlineProfitHandler(Add<OfflineProfitHandler>("Newspaper")) {}
 
-Absences::Absence Absences::AbsenceSince(Ticks start) const {
-    const EventModeProgressData& mode = GameManager::Instance().ModeData();
-    const Ticks now = engine::Now();
-    Absence absence{start, mode.businessesCollectTimestamps,
-                    bonusPeriods(mode.AdsData, mode.ProfitBooster, start, now)};
-    if (const Ticks sackEnd = SackBonusHandler::Instance().ActiveBonusEndTs(); start < sackEnd) {
-        absence.bonuses.push_back({std::min(sackEnd, now), SackBonusHandler::BOOST_BONUS_MULTIPLIER, SACK});
+// The record is stamped whichever mode is saved. A mode that was left earlier shows it by a cycle that ended unpaid.
+Absences::Absence Absences::AbsenceInRecord() const {
+    GameManager& game = GameManager::Instance();
+    Ticks start = game.progressData.lastSaveTs;
+    for (const Ticks cycleEnd : game.ModeData().businessesCollectTimestamps) {
+        if (cycleEnd > 0) start = std::min(start, cycleEnd - 1);
     }
-    return absence;
+    return absenceSince(start);
 }
 
 bool Absences::showOfflineProfits(const Absence& absence, bool showWindow) {
@@ -94,8 +108,11 @@ void Absences::resume() {
     ProfitBoosterHandler::Instance().UpdateCountdown();
     AdsPanelHandler::Instance().CalculateAdBonus();
 
-    showOfflineProfits(AbsenceSince(RegisterProfitsLastTS),
+    showOfflineProfits(absenceSincePause(RegisterProfitsLastTS),
                        engine::Now() - RegisterProfitsLastTS > engine::TICKS_PER_MINUTE);
+    // A change of mode may save before the rows have had a frame, and would keep the paid cycles to be paid again.
+    BusinessesManager& businesses = BusinessesManager::Instance();
+    businesses.SetBusinessesTimestamps(businesses.GetCollectTimestamps());
     DailyCheckIn::Instance().checkDailyReward(GameManager::Instance().progressData, false);
     CardsAdButtonHandler::Instance().CheckToUpdateAds();
 }

@@ -22,8 +22,8 @@ public:
 
     Absences();
 
-    /// By the live record.
-    Absence AbsenceSince(engine::Ticks start) const;
+    /// Since the current mode was last played, by the live record.
+    Absence AbsenceInRecord() const;
     /// Pays for an absence that ends now. False when it earned nothing.
     bool showOfflineProfits(const Absence& absence, bool showWindow);
 

@@ -90,11 +90,13 @@ bool RecordInstaller::install(bool checkMachineClock) {
     GameManager& game = GameManager::Instance();
     Absences& absences = Absences::Instance();
     // Taken first, as the managers go on to write into the record.
-    const Absences::Absence absence = absences.AbsenceSince(game.progressData.lastSaveTs);
+    const Absences::Absence absence = absences.AbsenceInRecord();
 
     InstallLiveState(checkMachineClock);
     if (checkMachineClock) DailyCheckIn::Instance().checkDailyReward(game.progressData, false);
     Relays::Instance().onInvestorEffectivenessChanged();
+    // An advert that is still playing must not double what another mode or game earned.
+    OfflineProfitHandler::Instance().UpdateInfo(0, {});
     OfflineProfitHandler::Instance().Hide();
 
     const bool paid = absences.showOfflineProfits(absence, true);

@@ -41,7 +41,8 @@ RanksWindow::RanksWindow() : ObjectWindowHandler("profile/ranks/RanksWindow") {
 void RanksWindow::windowShown() {
     editNameBtn.SetActive(!GameManager::Instance().progressData.openedEditUsername);
     lastWeeklyBtn.SetActive(Prefs().HasKey(prefs::LAST_WEEKLY_DATA));
-    lastEventBtn.SetActive(Prefs().HasKey(prefs::LAST_EVENT_DATA) &&
+    // Rewards are paid only in the main game.
+    lastEventBtn.SetActive(GameManager::Instance().IsDefaultMode() && Prefs().HasKey(prefs::LAST_EVENT_DATA) &&
                            !Prefs().GetBool(prefs::LAST_EVENT_RECEIVED_ALERT_REWARD));
     list.ResetRanks();
     list.RequestRanksByCurrentRankMode();

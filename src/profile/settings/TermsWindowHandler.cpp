@@ -45,7 +45,6 @@ TermsWindowHandler::TermsWindowHandler()
     popUp.Add<TextButton>("TermsOfService", "privacy_termsofservice", opening("termsUrl"));
     popUp.Add<TextButton>("PrivacyPolicy", "privacy_policy", opening("privacyUrl"));
     popUp.Add<TextButton>("UserData", "privacy_userdata", [] { PrivacyActions::Instance().OpenUserData(); });
-    popUp.Add<TextButton>("RestartTown", "privacy_restarttown", ResetCityProgress);
     popUp.Add<TextButton>("Erase", "privacy_eraseprogress", [this] { showPanel(popUpEraseProgress); });
     eraseEventProgressBtn.SetAction([this] { showPanel(popUpEraseEventProgress); });
 
@@ -89,6 +88,8 @@ void TermsWindowHandler::onShown() {
     countryKeepToggle.SetOn(game.progressData.hasCountryKeep);
     subscribeNewsletterToggle.SetOn(game.progressData.hasSubscribedNewsletter);
     subscribeNewsletterToggle.SetActive(OrvanelUserController::Instance().userIsLoggedIn());
+    // A restart works out its target on the main game's curve, which would wreck an event's milestone.
+    restartTownBtn.SetActive(game.IsDefaultMode());
     eraseEventProgressBtn.SetActive(!game.IsDefaultMode());
     showPanel(popUp);
     updateDeleteButtonText();

@@ -29,6 +29,7 @@ private:
     engine::Toggle& personalizedAdsToggle = addChoice("PersonalizedAds", "privacy_personalizedads");
     engine::Toggle& countryKeepToggle = addChoice("KeepCountry", "privacy_keepcountry");
     engine::Toggle& subscribeNewsletterToggle = addChoice("Newsletter", "privacy_newsletter");
+    TextButton& restartTownBtn = popUp.Add<TextButton>("RestartTown", "privacy_restarttown", ResetCityProgress);
     TextButton& eraseEventProgressBtn = popUp.Add<TextButton>("EraseEvent", "privacy_eraseevent");
     TextButton& deleteBtn = popUp.Add<TextButton>("Delete", "", [this] { DeleteAccountCheck(); });
     engine::Node& popUpDeleteAccount;

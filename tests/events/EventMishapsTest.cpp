@@ -1,0 +1,195 @@
+#include "EventsFixture.h"
+#include "core/moves/Restarts.h"
+#include "core/saving/CloudSync.h"
+#include "core/saving/LocalSaves.h"
+#include "economy/businesses/BusinessesManager.h"
+#include "events/EventCodes.h"
+#include "events/EventModeSwitch.h"
+#include "profile/accounts/PrivacyActions.h"
+#include "rewards/boosters/SackBonusHandler.h"
+#include "rewards/cards/CardsManager.h"
+#include "store/dancer/AdsPanelHandler.h"
+
+namespace game {
+namespace {
+
+/// What else may happen to a game while an event is being played.
+class EventMishaps : public Events {
+protected:
+    static double cash() { return MoneyHandler::Instance().Cash.Amount(); }
+    static double income() { return BusinessesManager::Instance().GetProfitsPerSecondForRunningBusinesses(); }
+
+    /// Leaves a town that has this much cash and earns nothing, and makes a fortune in the event.
+    void joinFromTownWith(double mainCash) {
+        Play("include events/announced.inc");
+        MoneyHandler::Instance().AddCash(mainCash);
+        enter();
+        earn(0.5);
+    }
+    /// Returns what the town earns in a second.
+    double announceInEarningTown() {
+        Play("include events/announced.inc");
+        hireFirstManager();
+        return income();
+    }
+    void expectTownWith(double mainCash) {
+        EXPECT_TRUE(game().IsDefaultMode());
+        EXPECT_EQ(TextOf("Businesses/Rows/0/Open/Name"), "Outhouse");
+        EXPECT_EQ(BusinessesManager::Instance().GetBusinessesPaidLevels().size(), 10U);
+        EXPECT_EQ(cash(), mainCash);
+    }
+    void expectLastingTownWith(double mainCash) {
+        Wait(1);
+        expectTownWith(mainCash);
+        Kill();
+        Wait(1);
+        expectTownWith(mainCash);
+    }
+    /// The game as it stands, but for the town's cash.
+    static engine::Json copyWith(double mainCash) {
+        engine::Json copy = engine::ParseJson(game().progressData.ToJsonStr());
+        copy["eventModeProgressData"]["default"]["cash"] = mainCash;
+        return copy;
+    }
+};
+
+TEST_F(EventMishaps, KeepingTheCloudCopyPlaysItsTownAndPostsNothingOfTheOldGame) {
+    joinFromTownWith(77);
+    Wire().Fake("player/save", {{"promptSync", true}, {"latestSave", copyWith(500)}});
+    askServer();
+    const std::size_t posted = Wire().Posted("player/save").size();
+    Play("tap Game/Cloud/Sync/Cloud/Keep\n wait 0.5");
+    EXPECT_EQ(Wire().Posted("player/save").size(), posted);
+    expectLastingTownWith(500);
+}
+
+TEST_F(EventMishaps, AForcedCopyPlaysItsTown) {
+    joinFromTownWith(77);
+    Wire().Fake("player/load", {{"forceLoad", copyWith(500)}});
+    CloudSync::Instance().LoadFromCloud();
+    expectLastingTownWith(500);
+}
+
+TEST_F(EventMishaps, AClockTurnedBackLeadsToTheSnapshotsTownAndSaysWhy) {
+    joinFromTownWith(77);
+    LocalSaves::Instance().saveLastReset();
+    Play("skip 7200\n wait 1\n clock -3600\n away 1\n wait 0.5\n expect PopUps/PopUp");
+    expectLastingTownWith(77);
+}
+
+TEST_F(EventMishaps, AClockTurnedBackOnTheWayInKeepsThePlayerInTown) {
+    joinFromTownWith(77);
+    leave();
+    LocalSaves::Instance().saveLastReset();
+    Play("skip 7200\n wait 1\n hold-replies player/switch-event-mode\n tap Event/Badge/Open\n tap PopUps/PopUp/Yes");
+    Play("clock -3600\n release-replies\n wait 1");
+    EXPECT_TRUE(IsShown("PopUps/PopUp"));
+    expectTownWith(77);
+}
+
+TEST_F(EventMishaps, ErasingTheEventSparesTheTownAndErasingAllDoesNot) {
+    joinFromTownWith(77);
+    Play(R"(include profile/settings.inc
+            tap Profile/Window/Settings/Terms
+            expect-not Profile/Terms/Main/RestartTown
+            tap Profile/Terms/Main/EraseEvent
+            skip 1.1
+            tap Profile/Terms/EraseEvent/Confirm)");
+    expectLastingTownWith(77);
+    rejoin();
+    EXPECT_EQ(cash(), 0);
+
+    PrivacyActions::Instance().onEraseProgress();
+    expectLastingTownWith(0);
+    EXPECT_FALSE(game().progressData.eventModeProgressData.contains(EVENT_MODE_DUEL));
+}
+
+TEST_F(EventMishaps, ACrashLosesNeitherModeNorACardWonInTheEvent) {
+    joinFromTownWith(77);
+    const double fortune = cash();
+    CardsManager::Instance().AddCards({8, 8});
+    Kill();
+    Wait(1);
+    expectTownWith(77);
+    EXPECT_EQ(CardsManager::Instance().CardAmounts().at(8), 2);
+    rejoin();
+    EXPECT_EQ(cash(), fortune);
+}
+
+TEST_F(EventMishaps, TheTownIsPaidItsOwnBonusesForTheTimeAwayAndNotTheEventsSack) {
+    const double perSecond = announceInEarningTown();
+    AdsPanelHandler::Instance().AddBonusTicks(1000 * engine::TICKS_PER_SECOND);
+    const engine::Ticks left = engine::Now();
+    enter();
+    const double before = saved("default").cash;
+    Play("skip 3600\n wait 15");
+    SackBonusHandler& sack = SackBonusHandler::Instance();
+    for (int tries = 0; tries < 50 && !sack.IsActiveBonus(); ++tries) {
+        Play("skip 300\n wait 0.1\n tap Sack/Catch\n wait 1\n key back");
+    }
+    ASSERT_TRUE(sack.IsActiveBonus());
+
+    Play("tap Event/Badge/Open\n tap PopUps/PopUp/Yes\n wait 0.5");
+    const engine::Ticks away = engine::Now() - left;
+    EXPECT_EQ(income(), perSecond);
+    EXPECT_NEAR(cash() - before, (engine::ToSeconds(away) + 1000) * perSecond, 10 * perSecond);
+    EXPECT_THAT(TextOf("Game/Absences/Newspaper/Info/Away"),
+                testing::HasSubstr(engine::FormatCountdown(away).substr(0, 4)));
+}
+
+TEST_F(EventMishaps, AnAbsenceThatEndsInASwitchIsPaidOnce) {
+    const double perSecond = announceInEarningTown();
+    enter();
+    leave();
+    const double before = cash();
+    Game().SetPaused(true);
+    Play("clock +3600");
+    Game().SetPaused(false);
+    // As a reply that waited through the pause does, before the rows have had a frame.
+    EventModeSwitch::Instance().ChangeEventMode(EVENT_MODE_DUEL);
+    Wait(1);
+    leave();
+    EXPECT_NEAR(cash() - before, 3600 * perSecond, 20 * perSecond);
+}
+
+TEST_F(EventMishaps, AnAdvertThatOutlastsTheEventDoublesNothingInTown) {
+    joinFromTownWith(77);
+    hireFirstManager();
+    Play("away 3600\n wait 1\n tap Game/Absences/Newspaper/Info/Watch\n wait 0.5");
+    EventModeSwitch::Instance().ChangeEventMode(DEFAULT_EVENT_MODE);
+    Wait(10);
+    EXPECT_EQ(cash(), 77);
+}
+
+TEST_F(EventMishaps, FromOneEventToAnotherEachPaysOnceAndKeepsItsOwn) {
+    joinFromTownWith(77);
+    MoneyHandler::Instance().SetCash(5);
+    for (const auto& [code, before] : {std::pair{EVENT_MODE_RAILROAD, 0}, {EVENT_MODE_DUEL, 5}}) {
+        EventModeSwitch::Instance().ChangeEventMode(code);
+        Play("wait 1\n tap Businesses/Rows/0/Open/Tap\n skip 5\n wait 0.1\n expect EventScene/Screen/OpenMap");
+        EXPECT_EQ(game().currentEventMode, code);
+        EXPECT_EQ(cash(), before + BusinessesManager::Instance().ActiveRows().front().GetProfitPerCycle());
+    }
+
+    // The server goes on to another event without a pause.
+    Play(R"(server {"events": {"firstStart": "2026-05-07 00:00:00"}})");
+    askServer();
+    expectTownWith(77);
+    enter();
+    EXPECT_EQ(game().currentEventMode, EVENT_MODE_RIVERBOAT);
+}
+
+TEST_F(EventMishaps, ADoubleTapMovesAndChargesOnce) {
+    join();
+    ShopManager::Instance().GrantFreeGold(40000);
+    const int before = gold();
+    earn(1.1);
+    Play("hold-replies player/event-go-west\n tap EventScene/Screen/OpenMap\n tap EventScene/Screen/Map/Window/Next");
+    for (int tap = 0; tap < 2; ++tap) Play("tap EventScene/Screen/Map/Move/Gold\n tap PopUps/Cost/Yes");
+    Play("release-replies\n wait 1");
+    EXPECT_EQ(CurrentTown(), 1);
+    EXPECT_EQ(gold(), before - 15000);
+}
+
+}  // namespace
+}  // namespace game
