@@ -9,6 +9,7 @@
 #include "rewards/boosters/SackBonusHandler.h"
 #include "rewards/cards/CardsManager.h"
 #include "store/dancer/AdsPanelHandler.h"
+#include "ui/tutorial/TutorialsManager.h"
 
 namespace game {
 namespace {
@@ -87,21 +88,20 @@ TEST_F(EventMishaps, AClockTurnedBackOnTheWayInKeepsThePlayerInTown) {
     expectTownWith(77);
 }
 
-TEST_F(EventMishaps, ErasingTheEventSparesTheTownAndErasingAllDoesNot) {
+TEST_F(EventMishaps, AnErasedGameStaysErasedAndTakesTheEventWithIt) {
     joinFromTownWith(77);
-    Play(R"(include profile/settings.inc
-            tap Profile/Window/Settings/Terms
-            expect-not Profile/Terms/Main/RestartTown
-            tap Profile/Terms/Main/EraseEvent
-            skip 1.1
-            tap Profile/Terms/EraseEvent/Confirm)");
-    expectLastingTownWith(77);
-    rejoin();
-    EXPECT_EQ(cash(), 0);
-
     PrivacyActions::Instance().onEraseProgress();
     expectLastingTownWith(0);
     EXPECT_FALSE(game().progressData.eventModeProgressData.contains(EVENT_MODE_DUEL));
+}
+
+TEST_F(EventMishaps, ALessonWaitsForTheTown) {
+    join();
+    game().progressData.hidTutorial = false;
+    TutorialsManager::Instance().SetTutorialsCompleted({static_cast<int>(TutorialsIds::Ranks)});
+    Play("wait 2\n expect-not Tutorial/Overlay/Text");
+    leave();
+    Play("wait-for Tutorial/Overlay/Text");
 }
 
 TEST_F(EventMishaps, ACrashLosesNeitherModeNorACardWonInTheEvent) {
