@@ -19,10 +19,10 @@ Group {
             id: portrait
             name: "Portrait"
             readonly property bool lit: !node.hasColor || node.color.r > 0
-            x: (sheet.width - width) / 2; y: 40; width: 124
-            Patch { visible: !portrait.lit; anchors { fill: parent; margins: 3 } radius: 16; color: Theme.ink; opacity: 0.45 }
+            x: (sheet.width - width) / 2; y: 39; width: 112
+            Patch { visible: !portrait.lit; anchors { fill: parent; margins: 3 } radius: 14; color: Theme.ink; opacity: 0.45 }
         }
-        Label { name: "Description"; bold: false; wrap: true; size: 15; x: 14; y: 165; width: sheet.width - 28; height: 47 }
+        Label { name: "Description"; bold: false; wrap: true; size: 15; x: 13; y: 151; width: sheet.width - 26; height: 61 }
 
         Rectangle { x: 12; y: 213; width: sheet.width - 24; height: 2; color: Theme.sand }
         Label {
@@ -43,7 +43,7 @@ Group {
             Plate { z: -1; tone: Theme.alert; anchors { fill: parent; margins: -5; topMargin: -2; bottomMargin: -7 } }
         }
         Item {
-            x: 14; y: 132; width: 84; height: 24; rotation: -10
+            x: 14; y: 123; width: 84; height: 24; rotation: -10
             Label {
                 name: "Hired"
                 color: Theme.alert; anchors.fill: parent

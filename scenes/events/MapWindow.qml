@@ -3,6 +3,8 @@ import kit
 import "../economy"
 
 WindowFrame {
+    grows: false
+
     component Followers: HeadCount {
         id: followers
         width: (figures.width - Theme.gap) / 2

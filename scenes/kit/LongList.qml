@@ -5,6 +5,7 @@ Group {
     id: list
     property alias delegate: view.delegate
     property alias spacing: view.spacing
+    readonly property alias contentHeight: view.contentHeight
 
     scroller: view
 

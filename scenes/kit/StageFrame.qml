@@ -2,6 +2,7 @@ import QtQuick
 
 // Fits the game's canvas into the window. It is always 540 units wide, and grows taller in a narrow window.
 Rectangle {
+    id: stage
     readonly property Item canvas: canvasItem
     readonly property real zoom: Math.max(0.1, Math.min(width / 540, height / 960))
 
@@ -9,6 +10,18 @@ Rectangle {
 
     Binding { target: Theme; property: "zoom"; value: zoom }
     Binding { target: Theme; property: "pixelScale"; value: zoom * canvasItem.Screen.devicePixelRatio }
+
+    // A wide window shows the wall of a barn on either side.
+    component Wall: Art {
+        visible: canvasItem.x > 0
+        art: "scenery/wall"
+        width: 720
+        height: 960
+        scale: stage.zoom
+        transformOrigin: Item.TopLeft
+    }
+    Wall { x: canvasItem.x - width * scale; mirror: true }
+    Wall { x: canvasItem.x + canvasItem.width * scale }
 
     Item {
         id: canvasItem

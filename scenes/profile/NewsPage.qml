@@ -2,8 +2,9 @@ import QtQuick
 import kit
 
 Group {
-    Watermark { art: "characters/wagon" }
+    Watermark { list: rows }
     LongList {
+        id: rows
         name: "Rows"
         anchors.fill: parent
 

@@ -2,6 +2,8 @@ import QtQuick
 import kit
 
 WindowFrame {
+    grows: false
+
     Row {
         spacing: 4
 

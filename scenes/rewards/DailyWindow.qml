@@ -2,6 +2,8 @@ import QtQuick
 import kit
 
 WindowFrame {
+    grows: false
+
     Column {
         width: parent.width
         anchors.verticalCenter: parent.verticalCenter

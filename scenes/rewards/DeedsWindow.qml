@@ -2,8 +2,9 @@ import QtQuick
 import kit
 
 WindowFrame {
-    Watermark { art: "characters/wagon" }
+    Watermark { list: rows }
     LongList {
+        id: rows
         name: "Rows"
         anchors { fill: parent; bottomMargin: buttons.height + Theme.gap }
         delegate: DeedRow { width: ListView.view.width }

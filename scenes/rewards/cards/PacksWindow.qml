@@ -3,6 +3,8 @@ import kit
 import "../../store"
 
 WindowFrame {
+    grows: false
+
     Label { name: "Description"; size: Theme.smallText + 2; wrap: true; align: Text.AlignLeft; width: purse.x - Theme.gap; height: purse.height }
     Purse { id: purse; height: 44; x: parent.width - width }
     LongList {
