@@ -13,6 +13,8 @@ FILES += (PROJECT / "scenes").rglob("*.qml")
 SOURCES = {path.name: re.sub(r'(?m)^\s*(#include|//).*|LogEvent\("\w+"', "", read(path)) for path in FILES}
 ALL_KEYS = KEYS.union(*EVENT_KEYS.values())
 SNAKE_CASE = r"[a-z][a-z0-9]*(?:_[a-z0-9{}]*)+"
+# Analytics events, fields of replies and other names that only look like text keys.
+NOT_KEYS = r"gold_(from|spend)_.*|sack_(click_on_sack|extra_reward)|event_(id|code)|news_art|idle_[ab]"
 
 
 def named(pattern):
@@ -69,9 +71,10 @@ class Code(unittest.TestCase):
     def test_text_keys(self):
         calls = named(r"(?:SetKey|GetText\w*|<(?:Label|TextButton|WindowHelpInfo)>)\(([^;]*?)(?:\[|;)")
         in_calls = [(file, key) for file, arguments in calls for key in re.findall(f'"({SNAKE_CASE})"', arguments)]
-        # Keys also wait in constants and tables, where only their first two words give them away.
-        families = {tuple(key.split("_")[:2]) for key in ALL_KEYS}
-        elsewhere = [(file, key) for file, key in named(f'"({SNAKE_CASE})"') if tuple(key.split("_")[:2]) in families]
+        # Keys also wait in constants and tables, where only their first word gives them away.
+        families = {key.split("_")[0] for key in ALL_KEYS}
+        elsewhere = [(file, key) for file, key in named(f'"({SNAKE_CASE})"')
+                     if key.split("_")[0] in families and file != "Lessons.cpp" and not re.fullmatch(NOT_KEYS, key)]
         stems = {key[:cut.start()] for key in ALL_KEYS for cut in re.finditer("_", key)}
         self.assert_all_among(in_calls + elsewhere, ALL_KEYS | stems)
 
