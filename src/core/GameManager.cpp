@@ -60,6 +60,7 @@ void GameManager::OnCreate() {
     AdsPanelHandler::Instance().Init();
     AdsPanelHandler::Instance().LateInit();
     Relays::Instance().addListeners();
+    AdsManager::Instance().Initialize();
     AdsManager::Instance().SetOverlay(&loadingOverlayAds);
 }
 

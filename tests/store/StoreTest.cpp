@@ -1,5 +1,7 @@
 #include "core/GameManager.h"
 #include "core/MoneyHandler.h"
+#include "economy/businesses/BusinessHandler.h"
+#include "economy/businesses/BusinessesManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "store/GoldBoosters.h"
@@ -121,6 +123,11 @@ TEST_F(Store, ACellShowsTheStoresOwnPriceAndCountsDown) {
     EXPECT_EQ(TextOf(path + "/Time"), "5:09");
     Skip(310);
     EXPECT_FALSE(IsShown(path));
+}
+
+TEST_F(Store, FreeLevelsOfTheNinthBusinessBringTheStarterOfferToo) {
+    BusinessesManager::Instance().Row(8).UpgradeFreeUpgrades(1);
+    EXPECT_EQ(StarterPackManager::Instance().Step(), StarterPackManager::SHOWN_WITH_TIMER);
 }
 
 TEST_F(Store, AMoveBringsBackOnlyAnOfferThatRanOut) {

@@ -1,6 +1,7 @@
 #include "store/offers/StarterPackManager.h"
 
 #include "core/GameManager.h"
+#include "core/MoneyHandler.h"
 #include "economy/businesses/BusinessHandler.h"
 #include "economy/businesses/BusinessesManager.h"
 #include "engine/Log.h"
@@ -46,12 +47,13 @@ void StarterPackManager::SetStep(int newStep) {
 }
 
 void StarterPackManager::checkSteps() {
-    // Not from the start: the levels of the first record to be loaded arrive before its step does.
     auto& levelUps = BusinessesManager::Instance().LevelUpPreEvent;
     levelUps.Unsubscribe(*this);
     if (step == NOT_SHOWN) {
-        levelUps.Subscribe(*this, [this](BusinessHandler& business, double levels) {
-            if (business.BusinessId() == TRIGGER_BUSINESS && levels > 0) startOffer();
+        levelUps.Subscribe(*this, [this](BusinessHandler& business, double /*price*/) {
+            // The levels of a record that is being installed are followed by its own step.
+            if (!MoneyHandler::Instance().CanSpend) return;
+            if (business.BusinessId() == TRIGGER_BUSINESS && business.TotalLevels() > 0) startOffer();
         });
     }
     if (step < NOT_SHOWN || step > BOUGHT_THRICE) engine::LogError("Uknown step: {}", step);

@@ -23,8 +23,6 @@
 namespace game {
 namespace {
 
-/// The client drops a request to a path that is already waiting, so orders do not follow too closely.
-constexpr double SECONDS_BETWEEN_ORDERS = 1;
 constexpr std::size_t REMEMBERED_ORDERS = 50;
 constexpr int LIMITED_PACK_HIDES_AT = 5;
 
@@ -81,12 +79,10 @@ void GrantStarterCards(const std::string& productId) {
 }  // namespace
 
 void OrderDesk::OnUpdate() {
-    if (pending.empty() || engine::GameTime() < nextOrderTime) return;
-    if (!LocalSaves::Instance().CanSave()) return;
+    if (pending.empty() || !LocalSaves::Instance().CanSave()) return;
 
     const Order order = std::move(pending.front());
     pending.pop_front();
-    nextOrderTime = engine::GameTime() + SECONDS_BETWEEN_ORDERS;
     settle(order);
 }
 

@@ -36,7 +36,6 @@ private:
 
     PurchasingService& service;
     std::deque<Order> pending;
-    double nextOrderTime = 0;
 };
 
 }  // namespace game
