@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "profile/accounts/PrivacyActions.h"
 #include "rewards/boosters/ProfitBoosterHandler.h"
 #include "rewards/cards/EarnedCardsShowcaseManager.h"
 #include "rewards/daily/DailyCalendar.h"
@@ -109,6 +110,15 @@ TEST_F(Daily, ABrokenStreakEarnsNothingAndIsOfferedUntilDeclined) {
     collect();
     comeBackAfter(2);
     Play("tap Daily/Button/Open\n wait-for PopUps/Cost/Description *1-day*");
+}
+
+TEST_F(Daily, TheStreakOfAnErasedGameIsNotOffered) {
+    collect();
+    comeBackAfter(2);
+    PrivacyActions::Instance().onEraseProgress();
+    Wait(1);
+    DailyCheckIn::Instance().checkDailyReward(record(), true);
+    Play("expect Daily/Window\n expect-not PopUps/Cost");
 }
 
 TEST_F(Daily, ARefusedOrOfflineCollectPaysNothingAndMayBeTriedAgain) {

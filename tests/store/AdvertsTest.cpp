@@ -5,6 +5,7 @@
 #include "store/ads/IAds.h"
 #include "store/dancer/AdsPanelHandler.h"
 #include "support/GameTest.h"
+#include "ui/text/TranslationManager.h"
 #include "ui/windows/LoadingOverlay.h"
 
 namespace game {
@@ -104,6 +105,18 @@ TEST_F(Dancer, OnlyARunningBonusSetsAReminder) {
     AdsPanelHandler::Instance().AddBonusTicks(12 * TICKS_PER_HOUR);
     EXPECT_NEAR(engine::ToSeconds(reminders.at(NotificationHandler::ADVERT_BONUS_ID).due - engine::Now()), 12 * 3600,
                 2);
+
+    AdsPanelHandler::Instance().SetData({});
+    EXPECT_FALSE(reminders.contains(NotificationHandler::ADVERT_BONUS_ID));
+}
+
+TEST_F(Dancer, TheReminderGoesToTheDesktopInReadingOrder) {
+    EnterTown();
+    TranslationManager& texts = TranslationManager::Instance();
+    texts.ChangeLanguage(TranslationManager::FARSI);
+    AdsPanelHandler::Instance().AddBonusTicks(TICKS_PER_HOUR);
+    EXPECT_EQ(LocalNotifications::Instance().Scheduled().at(NotificationHandler::ADVERT_BONUS_ID).text,
+              texts.GetTextRaw("notifications_lulu"));
 }
 
 }  // namespace

@@ -139,8 +139,7 @@ void Absences::schedulePlayerComeBackNotification() const {
     if (!game.progressData.notificationsEnabled[ProgressDataHandler::ComeBackSwitch] || !game.IsDefaultMode()) return;
 
     const BusinessesManager& businesses = BusinessesManager::Instance();
-    // The desktop lays out the text, so it gets it unformed.
-    const auto text = [](const char* key) { return TranslationManager::Instance().GetTextWithoutArabicFixing(key); };
+    const auto text = NotificationHandler::Text;
     for (std::size_t reminder = 0; reminder < COME_BACK_DAYS.size(); ++reminder) {
         const Ticks now = engine::Now();
         const Ticks duration = COME_BACK_DAYS[reminder] * engine::TICKS_PER_DAY;

@@ -15,6 +15,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/ranks/RanksManager.h"
 #include "profile/settings/SettingsController.h"
+#include "rewards/daily/DailyCheckIn.h"
 #include "services/content/ContentBundles.h"
 #include "services/content/GameDataHandler.h"
 #include "services/network/NetworkRequests.h"
@@ -140,6 +141,7 @@ void CloudSync::SaveBeforeIdentityChange(engine::Action change) {
 
 void CloudSync::LoadAfterIdentityChange() {
     awaitsOwnRecord = true;
+    DailyCheckIn::Instance().ForgetBrokenStreak();
     LoadFromCloud([this] {
         awaitsOwnRecord = false;
         // The snapshot was of the old identity's game.

@@ -12,6 +12,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Shell.h"
 #include "profile/Messages.h"
+#include "rewards/daily/DailyCheckIn.h"
 #include "services/network/NetworkRequests.h"
 #include "ui/audio/GameManagerSoundHandler.h"
 #include "ui/popups/PopUpManager.h"
@@ -54,6 +55,7 @@ void onErased(const Json& reply) {
     if (!fresh) return ShowMessage(GetText("eraseprogress_error"));
 
     WindowHandlerBase::HideAll();
+    DailyCheckIn::Instance().ForgetBrokenStreak();
     GameManager& game = GameManager::Instance();
     game.userErasedProgress = true;
     const bool loaded = startOverWith(std::move(*fresh));

@@ -68,9 +68,9 @@ void RanksManager::GetUserProfileCallback(const engine::Json& reply) {
 }
 
 void RanksManager::UpdateWeeklyEndTimestamp(engine::Ticks ticks) {
-    NotificationHandler::ScheduleNotification(engine::Saturate<int>(engine::ToSeconds(ticks - engine::Now())),
-                                              NotificationHandler::Title(), GetText("notifications_weekly_end"),
-                                              NotificationHandler::WEEKLY_END_ID);
+    NotificationHandler::ScheduleNotification(
+        engine::Saturate<int>(engine::ToSeconds(ticks - engine::Now())), NotificationHandler::Title(),
+        NotificationHandler::Text("notifications_weekly_end"), NotificationHandler::WEEKLY_END_ID);
     GameManager::Instance().progressData.weeklyEndTs = ticks;
 }
 

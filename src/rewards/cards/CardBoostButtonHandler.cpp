@@ -49,7 +49,8 @@ void CardBoostButtonHandler::scheduleReminder() const {
     const GameManager& game = GameManager::Instance();
     if (!game.progressData.notificationsEnabled[ProgressDataHandler::FreeCardsSwitch] || !game.IsDefaultMode()) return;
     const int delay = engine::Saturate<int>(engine::ToSeconds(lastClaimTimestamp + REMINDER_DELAY - engine::Now()));
-    NotificationHandler::ScheduleNotification(delay, NotificationHandler::Title(), GetText("notifications_freepatent"),
+    NotificationHandler::ScheduleNotification(delay, NotificationHandler::Title(),
+                                              NotificationHandler::Text("notifications_freepatent"),
                                               NotificationHandler::FREE_PACK_ID);
 }
 

@@ -24,6 +24,8 @@ public:
     /// The server's word on the streak. One that a missed day has broken stays out of the record, where
     /// it would go on raising profit, and waits to be offered when the calendar next opens.
     void OnStreakReported(int days, engine::Ticks lastClaim);
+    /// For when the game is erased, or the player is another: the server has no such streak to keep.
+    void ForgetBrokenStreak() { brokenStreak = 0; }
 
 private:
     void checkLiveRecord(bool showWindow);

@@ -14,9 +14,9 @@ constexpr float SLIDE_DISTANCE = 62;
 void remindAtNoonTomorrow() {
     if (!GameManager::Instance().progressData.notificationsEnabled[ProgressDataHandler::DailyRewardSwitch]) return;
     const engine::Ticks delay = TimeToMidnight() + 12 * engine::TICKS_PER_HOUR;
-    NotificationHandler::ScheduleNotification(static_cast<int>(delay / engine::TICKS_PER_SECOND),
-                                              NotificationHandler::Title(), GetText("notifications_dailyreward"),
-                                              NotificationHandler::DAILY_REWARD_ID);
+    NotificationHandler::ScheduleNotification(
+        static_cast<int>(delay / engine::TICKS_PER_SECOND), NotificationHandler::Title(),
+        NotificationHandler::Text("notifications_dailyreward"), NotificationHandler::DAILY_REWARD_ID);
 }
 
 }  // namespace

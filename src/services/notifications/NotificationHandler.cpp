@@ -40,6 +40,10 @@ std::string NotificationHandler::Title(std::string otherwise) {
     return TranslationManager::Instance().IsFarsi() ? "داستویل" : std::move(otherwise);
 }
 
+std::string NotificationHandler::Text(const std::string& key) {
+    return TranslationManager::Instance().GetTextWithoutArabicFixing(key);
+}
+
 void NotificationHandler::showDeed(const Achievement& deed) {
     descriptionTxt.SetKey("deedspopup_message", {deed.GetTitle(), std::to_string(deed.GetStagesReached())});
     iconImg.SetSprite(deed.GetIcon());

@@ -27,6 +27,8 @@ public:
     static void CancelNotification(int id);
     /// The game's name as a reminder's title: in Farsi its own, and otherwise the one given.
     static std::string Title(std::string otherwise = "Dustvale");
+    /// A text for a reminder. The desktop lays it out, so in Farsi it is left unformed.
+    static std::string Text(const std::string& key);
 
 protected:
     void OnCreate() override;

@@ -142,12 +142,14 @@ void AdsPanelHandler::updateButtons() {
 }
 
 void AdsPanelHandler::scheduleNotification() const {
-    if (!instanceInitialised || timeLeft() <= 0) return;
+    if (!instanceInitialised) return;
     const GameManager& game = GameManager::Instance();
     if (!game.IsDefaultMode() || !game.progressData.notificationsEnabled[ProgressDataHandler::AdBonusSwitch]) return;
-    NotificationHandler::ScheduleNotification(engine::Saturate<int>(engine::ToSeconds(timeLeft())),
-                                              NotificationHandler::Title("Dustvale "), GetText("notifications_lulu"),
-                                              NotificationHandler::ADVERT_BONUS_ID);
+    // The reminder may be of a game that has since been erased or replaced.
+    if (timeLeft() <= 0) return NotificationHandler::CancelNotification(NotificationHandler::ADVERT_BONUS_ID);
+    NotificationHandler::ScheduleNotification(
+        engine::Saturate<int>(engine::ToSeconds(timeLeft())), NotificationHandler::Title("Dustvale "),
+        NotificationHandler::Text("notifications_lulu"), NotificationHandler::ADVERT_BONUS_ID);
 }
 
 }  // namespace game
