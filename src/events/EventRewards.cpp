@@ -46,7 +46,7 @@ Verdict verdictOn(const EventResults& results) {
 CardIds grant(const EventResults& results) {
     GameManager& game = GameManager::Instance();
     ProgressDataHandler& record = game.progressData;
-    const CardIds cards = RanksManager::GetWeeklyPatentRewardFromIndex(RankBand(results.profits.rank));
+    CardIds cards = RanksManager::GetWeeklyPatentRewardFromIndex(RankBand(results.profits.rank));
     {
         const SavesHeld held;
         CardsManager::Instance().AddCards(cards);

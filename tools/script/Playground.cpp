@@ -60,7 +60,7 @@ ScratchFolder::~ScratchFolder() {
 
 Playground::Playground(std::filesystem::path dataFolder, Window* window)
     : start(game::StartGame),
-      folder(dataFolder.empty() ? scratch.Path() : std::move(dataFolder)),
+      folder(dataFolder.empty() ? std::filesystem::path(scratch.Path()) : std::move(dataFolder)),
       window(window),
       clock(startTime(folder)),
       ownServer({.dataFolder = folder == scratch.Path() ? "" : folder / "server",

@@ -39,7 +39,7 @@ public:
 
     std::string Word() {
         require(!text.empty(), "The command needs more arguments");
-        const std::string word(text.substr(0, text.find_first_of(" \t")));
+        std::string word(text.substr(0, text.find_first_of(" \t")));
         text = engine::Trim(text.substr(word.size()));
         return word;
     }

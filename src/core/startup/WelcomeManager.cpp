@@ -44,7 +44,7 @@ std::string kilobytes(std::int64_t bytes) {
 
 /// "map : 500KB / 1,500KB (33.33%)", or as much of that as is known.
 std::string describeProgress(const std::string& bundle, const engine::HttpTransfer& transfer) {
-    const std::string done = fmt::format("{} : {}", bundle, kilobytes(transfer.downloadedBytes));
+    std::string done = fmt::format("{} : {}", bundle, kilobytes(transfer.downloadedBytes));
     const std::int64_t total = transfer.contentLength.value_or(0);
     if (total <= 0) return done;
     const float progress = static_cast<float>(transfer.downloadedBytes) / static_cast<float>(total);

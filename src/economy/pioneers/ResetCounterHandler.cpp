@@ -23,7 +23,7 @@ double secondsToTarget(const PioneersManager& pioneers) {
 
 std::string DescribeWait(double seconds) {
     constexpr double LONGEST =
-        static_cast<double>(std::numeric_limits<engine::Ticks>::max() / engine::TICKS_PER_SECOND);
+        static_cast<double>(std::numeric_limits<engine::Ticks>::max()) / engine::TICKS_PER_SECOND;
     if (!std::isfinite(seconds) || seconds > LONGEST) return GetText("map_remainingtime_infinity");
 
     const auto whole = [](double count) { return std::to_string(static_cast<int>(count)); };

@@ -35,7 +35,8 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
 
 std::string Preferences::GetString(std::string_view key, std::string fallback) const {
     const auto* value = find<std::string>(key);
-    return value ? *value : std::move(fallback);
+    if (value) return *value;
+    return fallback;
 }
 
 void Preferences::DeleteKey(std::string_view key) {

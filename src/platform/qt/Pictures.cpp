@@ -64,7 +64,7 @@ QUrl Pictures::UrlOf(const engine::Sprite& sprite) {
 
 QImage Pictures::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     if (id.endsWith(SILHOUETTE)) return silhouetteOf(requestImage(id.chopped(SILHOUETTE.size()), size, requestedSize));
-    const QImage image = Draw(bytesOf(id), requestedSize);
+    QImage image = Draw(bytesOf(id), requestedSize);
     *size = image.size();
     return image;
 }

@@ -19,7 +19,7 @@ constexpr std::size_t DEVICE_ID_BYTES = 16;
 
 /// It has a file of its own so that it outlives the preferences: it is how the server finds the cloud copy.
 std::string deviceId(engine::Files& data) {
-    const std::string stored = data.Read(DEVICE_ID_FILE).value_or("");
+    std::string stored = data.Read(DEVICE_ID_FILE).value_or("");
     if (stored.size() == 2 * DEVICE_ID_BYTES && stored.find_first_not_of("0123456789abcdef") == std::string::npos) {
         return stored;
     }

@@ -60,7 +60,7 @@ std::optional<int> CardGrants::GrantRandomCard(CardQualityType quality) {
 }
 
 CardIds CardGrants::GetFreeCardPack(CardShopPack buyPack) {
-    const CardIds ids = CardsManager::GetCardsByChances(ShopPack::Chances(buyPack), ShopPack::CARDS_PER_PACK);
+    CardIds ids = CardsManager::GetCardsByChances(ShopPack::Chances(buyPack), ShopPack::CARDS_PER_PACK);
     addTo(GameManager::Instance().progressData.cardsbought, ShopPack::CARDS_PER_PACK);
     CardsManager::Instance().AddCards(ids);
     return ids;
@@ -70,7 +70,7 @@ CardIds CardGrants::BuyCardPack(int goldCost, CardShopPack buyPack) {
     logPurchase(PACK_EVENTS.at(static_cast<std::size_t>(buyPack)), goldCost, ShopPack::CARDS_PER_PACK);
     // Paid first, as the save that new cards set off must hold their price too.
     SpendGoldOnCards(goldCost);
-    const CardIds ids = GetFreeCardPack(buyPack);
+    CardIds ids = GetFreeCardPack(buyPack);
     EarnedCardsShowcaseManager::Instance().ShowCards(ids);
     return ids;
 }

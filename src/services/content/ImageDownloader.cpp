@@ -76,7 +76,7 @@ ImageDownloader::Transfer ImageDownloader::startDownload(const std::string& part
         return nullptr;
     }
     if (!engine::Network().IsReachable()) return nullptr;
-    const Transfer download = engine::Network().Send({.url = url});
+    Transfer download = engine::Network().Send({.url = url});
     // Started first, so that it has spoken before the picture is shown or saved.
     StartRoutine(failUnlessPicture(download));
     return download;
