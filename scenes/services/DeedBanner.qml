@@ -5,7 +5,8 @@ import kit
 Item {
     Group {
         name: "Banner"
-        x: 30
+        // It leaves a window's cross and question mark in sight.
+        x: 62
         y: 10
         width: parent.width - 2 * x
         height: 88
