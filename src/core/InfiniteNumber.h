@@ -14,7 +14,6 @@ public:
     explicit InfiniteNumber(double newAmount);
 
     double Amount() const { return amount; }
-    int SuffixCount() const { return suffixCount; }
 
     /// None of these clamps an overflow; HandleInfinity does.
     void SetAmount(double newAmount);

@@ -35,10 +35,6 @@ App& App::Current() {
     return *current;
 }
 
-App* App::TryCurrent() {
-    return current;
-}
-
 void App::MakeCurrent() {
     current = this;
 }

@@ -29,7 +29,6 @@ public:
     ~App();
 
     static App& Current();
-    static App* TryCurrent();
     void MakeCurrent();
 
     void RunFrame(float seconds);

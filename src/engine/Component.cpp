@@ -4,18 +4,13 @@
 
 namespace engine {
 
-void Component::SetEnabled(bool newEnabled) {
-    enabled = newEnabled;
-    refreshRunning();
-}
-
 void Component::create() {
     if (!inScene || std::exchange(created, true)) return;
     App::Current().Attempt([this] { OnCreate(); });
 }
 
 void Component::refreshRunning() {
-    const bool shouldRun = created && enabled && IsActiveInScene();
+    const bool shouldRun = created && IsActiveInScene();
     if (std::exchange(running, shouldRun) == shouldRun) return;
     App& app = App::Current();
     app.componentsChanged();

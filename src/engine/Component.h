@@ -15,10 +15,6 @@ class Component : public Node {
 public:
     Component() { holdsComponents = true; }
 
-    /// A disabled component stays on screen and gets no frames.
-    void SetEnabled(bool newEnabled);
-    bool IsEnabled() const { return enabled; }
-
 protected:
     /// Once, on entering a scene, active or not.
     virtual void OnCreate() {}
@@ -43,7 +39,6 @@ private:
     void create();
     void refreshRunning();
 
-    bool enabled = true;
     bool created = false;
     bool running = false;
     bool started = false;

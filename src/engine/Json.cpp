@@ -85,4 +85,14 @@ std::string AsText(const Json& value) {
     return value.is_string() ? value.get<std::string>() : WriteJson(value);
 }
 
+std::string TextMember(const Json& object, std::string_view name) {
+    const auto member = object.find(name);
+    return member == object.end() ? "" : AsText(*member);
+}
+
+int IntMember(const Json& object, std::string_view name) {
+    const auto member = object.find(name);
+    return member == object.end() ? 0 : AsInt(*member);
+}
+
 }  // namespace engine

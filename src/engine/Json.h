@@ -27,4 +27,8 @@ double AsDouble(const Json& value);
 /// A string's own text, nothing for null, and the JSON form of anything else.
 std::string AsText(const Json& value);
 
+/// The same for an object's member, which may be missing: then it is empty, or 0.
+std::string TextMember(const Json& object, std::string_view name);
+int IntMember(const Json& object, std::string_view name);
+
 }  // namespace engine

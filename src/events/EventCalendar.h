@@ -16,7 +16,4 @@ bool IsEventRunning();
 /// Events are for players who have had the lesson on the ranks.
 bool AreEventsUnlocked();
 
-/// In its two largest units: "3d 07h", "5h 09m" or "04m 30s".
-std::string FormatTimeLeft(engine::Ticks left);
-
 }  // namespace game

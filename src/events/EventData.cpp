@@ -1,5 +1,6 @@
 #include "events/EventData.h"
 
+#include "core/Require.h"
 #include "economy/EconomyData.h"
 #include "engine/Json.h"
 #include "services/content/AssetBundle.h"
@@ -43,13 +44,9 @@ const std::vector<LayoutNeeds> LAYOUTS{
     {"themepark", EventLayout::ThemePark, {"map/plot", "map/dot", "popcorn"}, {"map/attraction"}},
 };
 
-void require(bool holds, const std::string& complaint) {
-    if (!holds) throw std::invalid_argument(complaint);
-}
-
 engine::Sprite requirePicture(const AssetBundle& bundle, const std::string& name) {
     engine::Sprite picture = bundle.LoadSprite(name + ".svg");
-    require(static_cast<bool>(picture), "It has no picture " + name);
+    Require(static_cast<bool>(picture), "It has no picture " + name);
     return picture;
 }
 
@@ -64,7 +61,7 @@ void readPictures(EventData& data, const AssetBundle& bundle, const LayoutNeeds&
 
 void readWords(EventData& data, const AssetBundle& bundle, const Json& json) {
     const Json texts = bundle.LoadJson("Translations.json");
-    require(texts.is_object() && std::ranges::all_of(texts, &Json::is_object), "Its texts are not by language");
+    Require(texts.is_object() && std::ranges::all_of(texts, &Json::is_object), "Its texts are not by language");
     data.TranslationsFile = engine::WriteJson(texts);
 
     const Json& words = json.at("words");
@@ -81,17 +78,17 @@ void readMap(EventData& data, const AssetBundle& bundle, const Json& json) {
     for (const Json& level : json.at("levels")) data.levels.push_back({engine::AsInt(level.at(0)), level.at(1)});
 
     const std::size_t shown = data.layout == EventLayout::Duel ? data.quoteList.size() : data.stops.size();
-    require(shown == data.MilestoneNames.size(), "Its map does not show every milestone");
+    Require(shown == data.MilestoneNames.size(), "Its map does not show every milestone");
 }
 
 void checkEconomy(const EventData& data) {
     const EconomyData& economy = *data.economy;
     const auto& towns = economy.pioneers.towns.Cities;
-    require(towns.size() == data.MilestoneNames.size(), "Its milestones do not all have names");
+    Require(towns.size() == data.MilestoneNames.size(), "Its milestones do not all have names");
     economy.cashUpgrades.ReadAll();
     economy.pioneerUpgrades.ReadAll();
     for (const CityPioneers& town : towns) {
-        require(town.SupportersPercentage >= 0 && town.SupportersPercentage <= 1 && town.TargetPioneersMultiplier >= 1,
+        Require(town.SupportersPercentage >= 0 && town.SupportersPercentage <= 1 && town.TargetPioneersMultiplier >= 1,
                 "A milestone's numbers are out of range");
     }
 }
@@ -101,7 +98,7 @@ void checkEconomy(const EventData& data) {
 std::shared_ptr<const EventData> EventData::Read(const AssetBundle& bundle) {
     const Json json = bundle.LoadJson("EventData.json");
     const auto needs = std::ranges::find(LAYOUTS, engine::AsText(json.at("layout")), &LayoutNeeds::name);
-    require(needs != LAYOUTS.end(), "This version of the game does not have its layout");
+    Require(needs != LAYOUTS.end(), "This version of the game does not have its layout");
 
     auto data = std::make_shared<EventData>();
     data->layout = needs->layout;
@@ -118,7 +115,7 @@ std::shared_ptr<const EventData> EventData::Read(const AssetBundle& bundle) {
 
 EventInfoData EventInfoData::Read(const AssetBundle& bundle) {
     EventInfoData info{bundle.LoadSprite("icon.svg"), bundle.LoadSprite("start.svg"), bundle.LoadSprite("end.svg")};
-    require(info.icon || info.popUpStartBg || info.popUpEndBg, "It has no pictures");
+    Require(info.icon || info.popUpStartBg || info.popUpEndBg, "It has no pictures");
     return info;
 }
 

@@ -3,6 +3,7 @@
 #include "events/EventCalendar.h"
 #include "events/EventEnding.h"
 #include "events/EventModeSwitch.h"
+#include "ui/text/TimeLeft.h"
 #include "ui/widgets/TextButton.h"
 #include "ui/windows/WindowHandlerBase.h"
 

@@ -7,6 +7,7 @@
 #include "events/EventEnding.h"
 #include "events/EventModeSwitch.h"
 #include "services/network/ServerPrefs.h"
+#include "ui/text/TimeLeft.h"
 
 namespace game {
 namespace {

@@ -103,9 +103,7 @@ void IAPManager::SetFetchedItemsToCache(const engine::Json& products) {
 
 void IAPManager::applyProducts(const engine::Json& products, bool withPrices) {
     for (const engine::Json& product : products) {
-        const auto text = [&product](const char* key) {
-            return product.contains(key) ? engine::AsText(product.at(key)) : "";
-        };
+        const auto text = [&product](const char* key) { return engine::TextMember(product, key); };
         if (IAPCell* cell = window.gold.FindCell(text(product.contains("id") ? "id" : "identifier"))) {
             cell->RemoteValues(text("name"), text("description"), withPrices ? text("price") : "");
         }

@@ -20,7 +20,6 @@ public:
 
     IAPManager();
 
-    bool IsInitialized() const { return initialized; }
     void InitializePurchasing();
 
     /// Asks the player whether to buy a product, with no word to the server.

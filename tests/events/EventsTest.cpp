@@ -11,6 +11,7 @@
 #include "rewards/cards/CardsManager.h"
 #include "rewards/trophies/Trophies.h"
 #include "services/network/ServerPrefs.h"
+#include "ui/text/TimeLeft.h"
 #include "ui/text/TranslationManager.h"
 
 #include <fmt/format.h>

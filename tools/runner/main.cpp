@@ -1,9 +1,8 @@
 #include "platform/qt/QtHttp.h"
-#include "runner/QtWindow.h"
+#include "runner/QtRun.h"
 #include "script/Scenario.h"
 
 #include <CLI/CLI.hpp>
-#include <QGuiApplication>
 
 #include <iostream>
 
@@ -17,15 +16,9 @@ struct Options {
 };
 
 void run(const Options& options, char** argv) {
-    if (!options.withWindow || qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::Stage::ChooseRenderer();
-    int argumentsForQt = 1;
-    const QGuiApplication qt(argumentsForQt, argv);
-    std::optional<script::QtWindow> window;
-    if (options.withWindow) window.emplace();
-
+    script::QtRun qt(argv, options.withWindow);
     platform::QtHttp network;
-    script::Playground playground(options.dataFolder, window ? &*window : nullptr);
+    script::Playground playground(options.dataFolder, qt.GameWindow());
     if (!options.server.empty()) {
         playground.UseServer(app::ParseServerOrigin(options.server), network,
                              [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });

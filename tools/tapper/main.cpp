@@ -1,9 +1,8 @@
-#include "runner/QtWindow.h"
+#include "runner/QtRun.h"
 #include "soak/Tapper.h"
 
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
-#include <QGuiApplication>
 
 namespace {
 
@@ -26,14 +25,8 @@ void report(const soak::Tapper& tapper, const Options& options) {
 }
 
 int run(const Options& options, char** argv) {
-    if (!options.withWindow || qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::Stage::ChooseRenderer();
-    int argumentsForQt = 1;
-    const QGuiApplication qt(argumentsForQt, argv);
-    std::optional<script::QtWindow> window;
-    if (options.withWindow) window.emplace();
-
-    script::Playground playground({}, window ? &*window : nullptr);
+    script::QtRun qt(argv, options.withWindow);
+    script::Playground playground({}, qt.GameWindow());
     soak::Tapper tapper(playground, options.seed);
     tapper.withRubbish = options.withRubbish;
     try {

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/GameProgressStatics.h"
 #include "core/MoneyHandler.h"
+#include "core/Require.h"
 #include "core/moves/Restarts.h"
 #include "economy/businesses/BusinessesManager.h"
 #include "economy/businesses/LevelUpSetsHandler.h"
@@ -31,10 +32,6 @@ namespace game {
 namespace {
 
 using Mode = EventModeProgressData;
-
-void require(bool holds, const char* complaint) {
-    if (!holds) throw std::invalid_argument(complaint);
-}
 
 /// Sums and differences of these cannot overflow.
 bool isTime(engine::Ticks ticks) {
@@ -190,13 +187,13 @@ void collectRewards(ProgressDataHandler& record) {
 }  // namespace
 
 void CheckPlayable(const ProgressDataHandler& record, const std::string& modeCode) {
-    require(record.eventModeProgressData.contains(DEFAULT_EVENT_MODE), "The record has no main game");
+    Require(record.eventModeProgressData.contains(DEFAULT_EVENT_MODE), "The record has no main game");
     const Mode& mode = record.eventModeProgressData.at(modeCode);
-    require(mode.cityIndex >= 0 && mode.cityIndex < townCount(modeCode == DEFAULT_EVENT_MODE),
+    Require(mode.cityIndex >= 0 && mode.cityIndex < townCount(modeCode == DEFAULT_EVENT_MODE),
             "The record's town is not on the map");
-    require(mode.businessesCollectTimestamps.size() >= mode.businessesLevels.size(),
+    Require(mode.businessesCollectTimestamps.size() >= mode.businessesLevels.size(),
             "The record has too few cycle ends");
-    require(timesAreSound(record, mode), "The record holds a time that is no date");
+    Require(timesAreSound(record, mode), "The record holds a time that is no date");
 }
 
 TownTargets FirstTownTargets() {

@@ -45,10 +45,6 @@ void advanceDeed(AchievementIds id, double amount) {
     if (!inEvent()) GetAchievement(id).AddToProgress(amount);
 }
 
-std::string headCount(const InfiniteNumber& people, float bonus) {
-    return people.ToStringMinimal("0") + " x " + engine::FormatNumber(bonus, "0.0") + "%";
-}
-
 }  // namespace
 
 PioneersManager::PioneersManager()
@@ -57,10 +53,7 @@ PioneersManager::PioneersManager()
       openBtn(Add<MenuButton>("Open", "map_gowest", "icons/go-west", [this] { window.Show(); })) {
     Add<ResetCounterHandler>("Counter", window);
     notificationGo = openBtn.badge;
-    totalPioneersTxt = window.totalPioneersTxt;
-    claimPioneersTxt = window.claimPioneersTxt;
-    totalSupportersTxt = window.totalSupportersTxt;
-    targetPioneersTxt = window.targetPioneersTxt;
+    figures = {window.totalPioneersTxt, window.totalSupportersTxt, window.claimPioneersTxt, window.targetPioneersTxt};
 }
 
 void PioneersManager::OnCreate() {
@@ -99,7 +92,7 @@ void PioneersManager::Init() {
     currentData.CityIndex = 0;
     currentData.BonusPerPioneer = currentData.InitialBonusPerPioneer;
     nextCalculationTS = engine::GameTime();
-    updateSettlersText();
+    figures.ShowSettlers(currentData);
 }
 
 void PioneersManager::SetCityData(int newCityIndex, double newPioneersTarget, double newSupporters,
@@ -171,10 +164,6 @@ double PioneersManager::countedCityProfits() const {
 /// Each earlier claim in this town left its share behind as settlers.
 double PioneersManager::claimedInCity() const {
     return currentData.CitiesSettlers.at(currentData.CityIndex) / GetSettlersPercentageOfCurrentCity();
-}
-
-double PioneersManager::GetNeededPioneersForReset() const {
-    return CanReset() ? 0 : currentData.TargetPioneers.Amount() - currentData.ClaimPioneers.Amount();
 }
 
 float PioneersManager::GetSettlersPercentageOfCurrentCity() const {
@@ -367,7 +356,7 @@ double PioneersManager::GetPioneersEffectiveness() const {
 
 void PioneersManager::ImproveInvestorEffectiveness(float modifier) {
     currentData.BonusPerPioneer += modifier;
-    updatePioneersText();
+    figures.ShowPioneers(currentData);
     OnPioneersChanged.Raise();
 }
 
@@ -378,7 +367,7 @@ void PioneersManager::SacrificePioneers(double amount) {
     advanceDeed(AchievementIds::Collateral_Damage_Specialist, amount);
     AnalyticsController::Instance().SacrificedPioneers(currentData.GetLifetimeSacrificedPioneers(),
                                                        GameProgressStatics::GetAreaIndex(currentData.CityIndex));
-    updatePioneersText();
+    figures.ShowPioneers(currentData);
     OnPioneersChanged.Raise();
 }
 
@@ -395,27 +384,16 @@ void PioneersManager::showCurrentPage() {
 }
 
 void PioneersManager::updateTexts() {
-    updatePioneersText();
-    updateSettlersText();
+    figures.ShowPioneers(currentData);
+    figures.ShowSettlers(currentData);
     updateClaimText();
     const bool atLastMilestone = inEvent() && currentData.CityIndex + 1 >= std::ssize(cityPioneerData.Cities);
-    if (targetPioneersTxt) {
-        targetPioneersTxt->SetText("/ " + (atLastMilestone ? "-" : currentData.TargetPioneers.ToStringMinimal("0")));
-    }
+    figures.ShowTarget(currentData, atLastMilestone);
     window.ShowTown(currentData.CityIndex);
 }
 
-void PioneersManager::updatePioneersText() {
-    if (totalPioneersTxt)
-        totalPioneersTxt->SetText(headCount(currentData.CurrentPioneers, currentData.BonusPerPioneer));
-}
-
-void PioneersManager::updateSettlersText() {
-    if (totalSupportersTxt) totalSupportersTxt->SetText(headCount(currentData.Settlers, currentData.BonusPerSettler));
-}
-
 void PioneersManager::updateClaimText() {
-    if (claimPioneersTxt) claimPioneersTxt->SetText(currentData.ClaimPioneers.ToStringMinimal("0"));
+    figures.ShowClaim(currentData);
     const double progress = currentData.ClaimPioneers.Amount() / currentData.TargetPioneers.Amount();
     window.progressBar.SetValue(CanReset() ? 1 : static_cast<float>(progress));
 }

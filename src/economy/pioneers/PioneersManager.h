@@ -4,10 +4,10 @@
 #include "economy/pioneers/CityPioneers.h"
 #include "economy/pioneers/PioneerCurves.h"
 #include "economy/pioneers/PioneerData.h"
+#include "economy/pioneers/PioneerFigures.h"
 
 namespace game {
 
-class Label;
 class MenuButton;
 class PioneersWindow;
 class PopUpResetHandler;
@@ -42,7 +42,6 @@ public:
     void UpdateClaimPioneers();
     void UpdateClaimPioneersEvent();
     bool CanReset() const { return currentData.TargetPioneers <= currentData.ClaimPioneers; }
-    double GetNeededPioneersForReset() const;
     /// The claim before it is cut to a whole number and stopped at 0.
     double GetRawClaim() const;
     /// A share of 0 reads as 1.
@@ -77,11 +76,7 @@ public:
     CityPioneersList cityPioneerData;
     EventCurve eventCurve;
 
-    /// An event's map puts its own labels here.
-    engine::Handle<Label> totalPioneersTxt;
-    engine::Handle<Label> claimPioneersTxt;
-    engine::Handle<Label> totalSupportersTxt;
-    engine::Handle<Label> targetPioneersTxt;
+    PioneerFigures figures;
 
     PioneersWindow& window;
     PopUpResetHandler& resetPopUp;
@@ -113,8 +108,6 @@ private:
     void onWindowShown();
     void showCurrentPage();
     void updateTexts();
-    void updatePioneersText();
-    void updateSettlersText();
     void updateClaimText();
 
     /// Until the map has been opened once, a possible move always lights the badge.

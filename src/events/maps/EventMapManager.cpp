@@ -28,11 +28,11 @@ EventMapManager::EventMapManager(const EventData& event)
 }
 
 void EventMapManager::OnCreate() {
-    PioneersManager& pioneers = PioneersManager::Instance();
-    pioneers.totalPioneersTxt = window.Add<Label>("Pioneers");
-    pioneers.totalSupportersTxt = window.Add<Label>("Settlers");
-    pioneers.claimPioneersTxt = window.Add<Label>("Claim");
-    pioneers.targetPioneersTxt = window.Add<Label>("Target");
+    PioneerFigures& figures = PioneersManager::Instance().figures;
+    figures.totalPioneersTxt = window.Add<Label>("Pioneers");
+    figures.totalSupportersTxt = window.Add<Label>("Settlers");
+    figures.claimPioneersTxt = window.Add<Label>("Claim");
+    figures.targetPioneersTxt = window.Add<Label>("Target");
     dressMovePopUp();
 }
 

@@ -95,10 +95,7 @@ void EventSceneManager::hideMainGameButtons() {
 
 void EventSceneManager::addEventScreen(std::shared_ptr<const EventData> event) {
     PioneersManager& pioneers = PioneersManager::Instance();
-    for (engine::Handle<Label>* label : {&pioneers.totalPioneersTxt, &pioneers.claimPioneersTxt,
-                                         &pioneers.totalSupportersTxt, &pioneers.targetPioneersTxt}) {
-        undoSteps.emplace_back([label, own = *label] { *label = own; });
-    }
+    undoSteps.emplace_back([&pioneers, own = pioneers.figures] { pioneers.figures = own; });
     undoSteps.emplace_back([&pioneers, own = pioneers.notificationGo] { pioneers.notificationGo = own; });
 
     EventScreen& screen = Add<EventScreen>("Screen", std::move(event));

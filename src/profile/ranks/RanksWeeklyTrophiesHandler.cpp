@@ -26,7 +26,7 @@ void RanksWeeklyTrophiesHandler::onFetched(const engine::Json& reply) {
     const engine::Json ranks = reply.value("weeklyRanks", engine::Json());
     for (std::size_t i = 0; i < WEEKLY_CATEGORIES.size(); ++i) {
         const char* key = WEEKLY_CATEGORIES[i].rankKey;
-        weeklyRanksPlacements[i] = ranks.contains(key) ? engine::AsInt(ranks.at(key)) : 0;
+        weeklyRanksPlacements[i] = engine::IntMember(ranks, key);
     }
     UpdateWeeklyBadgesTrophiesUI(selectedRank);
 }

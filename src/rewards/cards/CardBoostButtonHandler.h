@@ -13,7 +13,6 @@ public:
 
     CardBoostButtonHandler();
 
-    engine::Ticks LastClaimTimestamp() const { return lastClaimTimestamp; }
     /// Also schedules the reminder.
     void SetLastClaimTimestamp(engine::Ticks timestamp);
 

@@ -23,7 +23,6 @@ public:
 
     /// Turns a face-down card over.
     void FlipCard();
-    bool IsFlipped() const { return flipped; }
     void ScaleDownCard(bool instant) { scaleTo(SMALL_SCALE, instant); }
     void ScaleUpCard(bool instant) { scaleTo(0.7f, instant); }
     /// A dimmed card does not open when it is tapped face up.

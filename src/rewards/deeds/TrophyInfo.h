@@ -15,7 +15,6 @@ struct TrophyInfo {
     bool IsCompleted = true;
     /// "Silver" for a deed, "resets_4-10" for a place, "event_duel+2" for a milestone.
     std::string type;
-    bool isEventOrWeekly = false;
 };
 
 }  // namespace game

@@ -13,17 +13,11 @@
 namespace game {
 namespace {
 
+using engine::IntMember;
 using engine::Json;
+using engine::TextMember;
 
 constexpr const char* STORE_KEY = "gamedata";
-
-std::string textOf(const Json& object, const char* member) {
-    return object.contains(member) ? engine::AsText(object.at(member)) : "";
-}
-
-int intOf(const Json& object, const char* member) {
-    return object.contains(member) ? engine::AsInt(object.at(member)) : 0;
-}
 
 float floatOf(const Json& object, const char* member) {
     const double number = engine::AsDouble(object.at(member));
@@ -47,10 +41,10 @@ const Json& listOf(const Json& value) {
 CityInfo readCity(const Json& city) {
     const Json& position = city.at("Position");
     return {.Position = {floatOf(position, "x"), floatOf(position, "y")},
-            .CityType = intOf(city, "CityType"),
+            .CityType = IntMember(city, "CityType"),
             .SettlerPercent = floatOf(city, "SettlerPercent"),
             .TargetMultiplier = floatOf(city, "TargetMultiplier"),
-            .CityName = textOf(city, "CityName")};
+            .CityName = TextMember(city, "CityName")};
 }
 
 Json toJson(const CityInfo& city) {
@@ -90,7 +84,7 @@ std::map<int, CardDescription> readCards(const Json& cards) {
         const int id = engine::AsInt(card.at("id"));
         if (id < 1 || id > LAST_CARD_ID) throw std::invalid_argument(fmt::format("There is no card {}", id));
         if (table.contains(id)) throw std::invalid_argument(fmt::format("Card {} is listed twice", id));
-        table[id] = {id, textOf(card, "name"), textOf(card, "img")};
+        table[id] = {id, TextMember(card, "name"), TextMember(card, "img")};
     }
     if (table.empty()) throw std::invalid_argument("There are no cards");
     return table;
@@ -100,8 +94,9 @@ std::vector<NewsContent> readNews(const Json& items) {
     std::vector<NewsContent> list;
     for (const Json& item : listOf(items)) {
         const Json platforms = item.value("AvailablePlatforms", Json());
-        list.push_back({intOf(item, "Id"), textOf(item, "Title"), textOf(item, "Body"), textOf(item, "Action"),
-                        textOf(item, "Button"), textOf(item, "Image"), intOf(item, "Pool"), intOf(item, "Layout"),
+        list.push_back({IntMember(item, "Id"), TextMember(item, "Title"), TextMember(item, "Body"),
+                        TextMember(item, "Action"), TextMember(item, "Button"), TextMember(item, "Image"),
+                        IntMember(item, "Pool"), IntMember(item, "Layout"),
                         platforms.is_null() ? std::vector<std::string>() : platforms.get<std::vector<std::string>>()});
     }
     return list;

@@ -67,7 +67,6 @@ public:
     /// These two throw when there is no such town.
     CityInfo GetCityInfo(int mapIndex, int cityIndex) const { return cities.at(mapIndex).at(cityIndex); }
     CityInfo GetEventCityInfo(int cityIndex) const { return eventCities.at(cityIndex); }
-    const std::vector<CityInfo>& EventCities() const { return eventCities; }
     const std::vector<std::string>& MapPaths() const { return mapPaths; }
     int GetMapsLength() const { return static_cast<int>(mapPaths.size()); }
     void SetMapNames(const engine::Json& newMaps);

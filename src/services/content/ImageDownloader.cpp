@@ -54,15 +54,9 @@ void ImageDownloader::LoadImage(const std::string& partialUrl, engine::Image& im
     Transfer load = cacheName ? loadCached(*cacheName) : nullptr;
     if (cacheName && !load) {
         load = startDownload(partialUrl);
-        if (load) StartRoutine(save(load, *cacheName, nullptr));
+        if (load) StartRoutine(save(load, *cacheName));
     }
     showWhenLoaded(load, partialUrl, image, std::move(onComplete));
-}
-
-void ImageDownloader::JustDownload(const std::string& partialUrl, engine::Action onComplete) {
-    const std::optional<std::string> cacheName = cacheNameOf(partialUrl);
-    if (!cacheName || engine::DataFolder().Exists(*cacheName)) return;
-    if (Transfer download = startDownload(partialUrl)) StartRoutine(save(download, *cacheName, std::move(onComplete)));
 }
 
 void ImageDownloader::LoadFromWeb(const std::string& partialUrl, engine::Image& image, engine::Action onComplete) {
@@ -99,10 +93,9 @@ engine::Routine ImageDownloader::show(Transfer load, std::string partialUrl, eng
     }
 }
 
-engine::Routine ImageDownloader::save(Transfer download, std::string cacheName, engine::Action onComplete) {
+engine::Routine ImageDownloader::save(Transfer download, std::string cacheName) {
     co_await engine::Until([&download] { return download->done; });
-    const bool saved = download->error.empty() && engine::DataFolder().Write(cacheName, download->body);
-    if (saved && onComplete) onComplete();
+    if (download->error.empty()) engine::DataFolder().Write(cacheName, download->body);
 }
 
 }  // namespace game

@@ -16,8 +16,6 @@ public:
 
     /// An earlier picture that is still on its way to that image no longer goes into it.
     void LoadImage(const std::string& partialUrl, engine::Image& image, engine::Action onComplete = nullptr);
-    /// Only fills the cache. For a picture that is there already, nothing is called.
-    void JustDownload(const std::string& partialUrl, engine::Action onComplete = nullptr);
     /// Goes round the cache.
     void LoadFromWeb(const std::string& partialUrl, engine::Image& image, engine::Action onComplete = nullptr);
 
@@ -29,7 +27,7 @@ private:
     void showWhenLoaded(Transfer load, const std::string& partialUrl, engine::Image& image, engine::Action onComplete);
     engine::Routine show(Transfer load, std::string partialUrl, engine::Handle<engine::Image> image,
                          engine::Action onComplete);
-    engine::Routine save(Transfer download, std::string cacheName, engine::Action onComplete);
+    engine::Routine save(Transfer download, std::string cacheName);
 
     std::string serverUrl;
 };

@@ -11,9 +11,6 @@ class OfferBadge : public engine::Component {
 public:
     OfferBadge(engine::Sprite picture, engine::Action open);
 
-    /// The two largest units of a span, one above the other.
-    static std::string FormatTimeLeft(engine::Ticks left);
-
     /// Also shows the badge.
     void SetEndOfferTs(engine::Ticks ticks);
     void Show(bool show) { SetActive(show); }

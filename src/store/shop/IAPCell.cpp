@@ -21,7 +21,7 @@ std::string Unescaped(const std::string& text) {
     return parsed.is_string() ? parsed.get<std::string>() : text;
 }
 
-std::string FormatTimeLeft(double timeLeft) {
+std::string FormatClock(double timeLeft) {
     const int total = engine::Saturate<int>(timeLeft);
     const int hours = total / 3600;
     const int minutes = total / 60 % 60;
@@ -95,7 +95,7 @@ void IAPCell::SetupTime(double seconds) {
 void IAPCell::OnUpdate() {
     if (!TimeDisplay.IsActive()) return;
     timeLeft -= engine::DeltaTime();
-    if (timeLeft > 0) return TimeDisplay.SetText(FormatTimeLeft(timeLeft));
+    if (timeLeft > 0) return TimeDisplay.SetText(FormatClock(timeLeft));
     TimeDisplay.SetActive(false);
     SetActive(false);
 }

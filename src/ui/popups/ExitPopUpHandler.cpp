@@ -16,10 +16,6 @@ bool isWebOrStoreLink(std::string_view link) {
            std::ranges::none_of(link, [](unsigned char byte) { return byte <= ' '; });
 }
 
-std::string textOf(const engine::Json& entry, const char* member) {
-    return entry.contains(member) ? engine::AsText(entry.at(member)) : "";
-}
-
 }  // namespace
 
 ExitPopUpHandler::ExitPopUpHandler() : SimplePopUpHandler("ui/ExitPopUp") {
@@ -37,9 +33,10 @@ void ExitPopUpHandler::UpdateGames(const engine::Json& reply) {
     if (!reply.contains("otherGames")) return;
     games.DestroyChildren();
     for (const engine::Json& entry : reply.at("otherGames")) {
-        const std::string link = textOf(entry, "androidUrl");
+        const std::string link = engine::TextMember(entry, "androidUrl");
         if (isWebOrStoreLink(link)) {
-            if (games.Count() < SLOTS) addGame(textOf(entry, "name"), textOf(entry, "image"), link);
+            if (games.Count() < SLOTS)
+                addGame(engine::TextMember(entry, "name"), engine::TextMember(entry, "image"), link);
         } else if (!link.empty()) {
             engine::LogWarning("Not a web or store address: {}", link);
         }

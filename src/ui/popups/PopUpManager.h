@@ -71,9 +71,6 @@ public:
     void CloseNewsPopUp();
     void CloseChangeUsernamePopUp();
     void CloseReportBugPopUp();
-    void CloseVoucherPopUp();
-    void CloseSavePopUp();
-    void CloseDiscountPopUp();
 
     PopUpHandler& popUpHandler = Add<PopUpHandler>("PopUp");
     PopUpCostHandler& popUpCostHandler;

@@ -133,16 +133,4 @@ void PopUpManager::CloseReportBugPopUp() {
     popUpReportBugHandler.Hide();
 }
 
-void PopUpManager::CloseVoucherPopUp() {
-    popUpVoucherHandler.Hide();
-}
-
-void PopUpManager::CloseSavePopUp() {
-    savePopUp.Hide();
-}
-
-void PopUpManager::CloseDiscountPopUp() {
-    discountPopUp.Hide();
-}
-
 }  // namespace game

@@ -23,7 +23,6 @@ public:
     /// Every other lesson starts over. Unknown ids are ignored.
     void SetTutorialsCompleted(const std::vector<int>& completed);
 
-    const TutorialState* TutorialActive() const { return tutorialActive; }
     /// For a reset: the lesson under way goes back to its first step.
     void Stop();
     /// Skips every lesson, for good.
