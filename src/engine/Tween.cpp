@@ -56,20 +56,12 @@ Tween& Tween::OnComplete(Action action) {
     return *this;
 }
 
-Tween& Tween::PingPong() {
-    pingPong = true;
-    return *this;
-}
-
 void Tween::Step() {
     elapsed += DeltaTime();
     if (elapsed < 0) return;
     if (!apply) apply = begin();
 
-    if (pingPong) {
-        elapsed = std::fmod(elapsed, 2 * seconds);
-        apply(Eased(ease, 1 - std::abs(elapsed / seconds - 1)));
-    } else if (elapsed < seconds - TIME_TOLERANCE) {
+    if (elapsed < seconds - TIME_TOLERANCE) {
         apply(Eased(ease, elapsed / seconds));
     } else {
         Finish();

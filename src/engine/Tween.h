@@ -24,8 +24,6 @@ public:
     Tween& SetEase(Ease newEase);
     Tween& SetDelay(float delay);
     Tween& OnComplete(Action action);
-    /// Goes there and back for ever.
-    Tween& PingPong();
 
     void Step() override;
 
@@ -33,7 +31,6 @@ private:
     float seconds;
     float elapsed = 0;
     Ease ease = Ease::Linear;
-    bool pingPong = false;
     Begin begin;
     Apply apply;
     Action onComplete;

@@ -8,7 +8,7 @@
 namespace game {
 
 /// The newspaper that tells what the town earned while the player was away, and offers to double
-/// it for an advert or for gold. Its very first issue is a welcome, with no figures.
+/// it for an advert or for gold. Its very first edition is a welcome, with no figures.
 class OfflineProfitHandler : public SimplePopUpHandler, public engine::Singleton<OfflineProfitHandler> {
 public:
     /// Absent while the welcome is still to be shown.

@@ -97,11 +97,11 @@ bool Accounts::isSignedIn(const Call& call) {
 void Accounts::continueAsGuest(Call& call) {
     const PlayerId guest = store.players.Create();
     if (const auto record = store.saves.RecordOf(call.player)) store.saves.Store(guest, *record, call.Device());
-    // The copy has had today's rewards and its vouchers just as the original has.
+    // The copy has had today's rewards and its vouchers just as its source has.
     store.database.Run("INSERT INTO streaks SELECT ?, days, last_claim, claims FROM streaks WHERE player = ?", guest,
                        call.player);
     store.database.Run("INSERT INTO claims SELECT ?, kind, key, at FROM claims WHERE player = ?", guest, call.player);
-    // Starting from nothing, it would win the week with all that the original has ever scored.
+    // Starting from nothing, it would win the week with all that its source has ever scored.
     store.boards.Set({board::SCORE}, guest, store.boards.ValueOf({board::SCORE}, call.player), call.now);
 
     store.players.Link(Identity::Device, call.Device(), guest);

@@ -20,7 +20,7 @@ public:
 
     /// The game does not report a sign-out: it just stops sending the id. If the device itself leads
     /// to the game of an account, it now gets a guest's copy, so that whoever plays on loses nothing
-    /// and cannot harm the original.
+    /// and cannot harm its source.
     void CompleteSignOut(Call& call);
 
 private:

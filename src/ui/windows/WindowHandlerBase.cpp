@@ -115,18 +115,4 @@ void ObjectWindowHandler::Hide() {
     WindowHandlerBase::Hide();
 }
 
-CanvasGroupWindowHandler::CanvasGroupWindowHandler(std::string layout) : WindowHandlerBase(std::move(layout)) {
-    SetAlpha(0);
-}
-
-void CanvasGroupWindowHandler::Show() {
-    SetAlpha(1);
-    WindowHandlerBase::Show();
-}
-
-void CanvasGroupWindowHandler::Hide() {
-    SetAlpha(0);
-    WindowHandlerBase::Hide();
-}
-
 }  // namespace game

@@ -72,13 +72,4 @@ public:
     void Hide() override;
 };
 
-/// A window that is only transparent while hidden, and goes on running.
-class CanvasGroupWindowHandler : public WindowHandlerBase {
-public:
-    explicit CanvasGroupWindowHandler(std::string layout);
-
-    void Show() override;
-    void Hide() override;
-};
-
 }  // namespace game
