@@ -20,13 +20,20 @@ const Json& awkwardValues() {
     return VALUES;
 }
 
-/// Goes down a step at a time, so that a long array gets no more attention than a single number beside it.
-Json& pickPlace(Json& document, engine::Random& random) {
-    Json* place = &document;
-    while (place->is_structured() && !place->empty() && random.Range(0, place == &document ? 20 : 6) > 0) {
-        place = &*std::next(place->begin(), random.Range(0, static_cast<int>(place->size())));
+/// One element stands for its array, so that a long one gets no more attention than a number beside it.
+void listPlaces(Json& value, engine::Random& random, std::vector<Json*>& places) {
+    places.push_back(&value);
+    if (value.is_object()) {
+        for (Json& member : value) listPlaces(member, random, places);
+    } else if (value.is_array() && !value.empty()) {
+        listPlaces(PickFrom(value, random), random, places);
     }
-    return *place;
+}
+
+Json& pickPlace(Json& document, engine::Random& random) {
+    std::vector<Json*> places;
+    listPlaces(document, random, places);
+    return *PickFrom(places, random);
 }
 
 void reshape(Json& container, engine::Random& random) {
