@@ -56,12 +56,20 @@ Tween& Tween::OnComplete(Action action) {
     return *this;
 }
 
+Tween& Tween::PingPong() {
+    pingPong = true;
+    return *this;
+}
+
 void Tween::Step() {
     elapsed += DeltaTime();
     if (elapsed < 0) return;
     if (!apply) apply = begin();
 
-    if (elapsed < seconds - TIME_TOLERANCE) {
+    if (pingPong) {
+        elapsed = std::fmod(elapsed, 2 * seconds);
+        apply(Eased(ease, 1 - std::abs(elapsed / seconds - 1)));
+    } else if (elapsed < seconds - TIME_TOLERANCE) {
         apply(Eased(ease, elapsed / seconds));
     } else {
         Finish();

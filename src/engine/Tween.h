@@ -24,6 +24,8 @@ public:
     Tween& SetEase(Ease newEase);
     Tween& SetDelay(float delay);
     Tween& OnComplete(Action action);
+    /// Goes there and back for ever.
+    Tween& PingPong();
 
     void Step() override;
 
@@ -31,6 +33,7 @@ private:
     float seconds;
     float elapsed = 0;
     Ease ease = Ease::Linear;
+    bool pingPong = false;
     Begin begin;
     Apply apply;
     Action onComplete;

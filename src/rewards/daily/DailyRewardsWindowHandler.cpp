@@ -7,6 +7,7 @@
 #include "services/network/NetworkRequests.h"
 #include "store/ads/AdsManager.h"
 #include "ui/text/RightToLeft.h"
+#include "ui/widgets/Pulse.h"
 
 #include <fmt/core.h>
 
@@ -45,6 +46,7 @@ DailyRewardsWindowHandler::DailyRewardsWindowHandler() : ObjectWindowHandler("re
         DailyRewardFrameHandler& frame = frames.Append(day);
         frame.SetAction([this, &frame] { showReward(frame, true); });
     }
+    collectBtn.Add<Pulse>("Pulse");
     extraFreeGoldText.SetText(fmt::format("+{}", DAILY_LOGIN_FREE_GOLD));
 }
 
