@@ -15,7 +15,7 @@ void OfflineProfitForAYear(benchmark::State& state) {
     for (int slot = 0; slot < MAX_BUSINESS_ROWS; ++slot) town.ManagerUnlocked(slot);
     player.Away(1);
 
-    const Absences::Absence absence = Absences::Instance().AbsenceSince(engine::Now());
+    const Absences::Absence absence = Absences::Instance().AbsenceInRecord();
     player.Clock().Advance(365 * engine::TICKS_PER_DAY);
     for (auto _ : state) {
         if (!Absences::Instance().showOfflineProfits(absence, false)) state.SkipWithError("Nothing was earned");
