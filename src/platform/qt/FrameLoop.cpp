@@ -27,11 +27,11 @@ FrameLoop::FrameLoop(engine::App& app, Stage& stage) : app(app), stage(stage) {
 }
 
 void FrameLoop::Run() {
+    sinceLastFrame.start();
     app.RunFrame(0);
     stage.Show(&app);
     stage.show();
     stage.PrepareLayouts();
-    sinceLastFrame.start();
     timer.start(FRAME_MS);
     QGuiApplication::exec();
     app.Quit();
