@@ -9,6 +9,7 @@
 #include "platform/system/SystemClock.h"
 #include "services/notifications/LocalNotifications.h"
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <QGuiApplication>
 
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "dustvale: {}\n", error.what());
+        if (!isatty(STDERR_FILENO)) platform::TellDesktopOfFailure(error.what());
         return 1;
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "platform/qt/Pictures.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
@@ -10,18 +11,35 @@
 #include <QWindow>
 
 namespace platform {
+namespace {
+
+QDBusMessage notification(const std::string& title, const std::string& text) {
+    constexpr const char* SERVICE = "org.freedesktop.Notifications";
+    constexpr int USUAL_TIME = -1;
+    QDBusMessage call = QDBusMessage::createMethodCall(SERVICE, "/org/freedesktop/Notifications", SERVICE, "Notify");
+    call << "Dustvale" << 0U << "dustvale" << QString::fromStdString(title)
+         << QString::fromStdString(text).toHtmlEscaped() << QStringList() << QVariantMap() << USUAL_TIME;
+    return call;
+}
+
+}  // namespace
+
+void TellDesktopOfFailure(const std::string& reason) {
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+    constexpr int PATIENCE_MS = 2000;
+    int noArguments = 0;
+    const QCoreApplication qt(noArguments, nullptr);
+    QDBusConnection::sessionBus().call(notification("Dustvale cannot start", reason), QDBus::Block, PATIENCE_MS);
+}
 
 void QtShell::OpenUrl(const std::string& url) {
     if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(url)))) engine::LogWarning("No program opened the link");
 }
 
 void QtShell::ShowNotification(const std::string& title, const std::string& text) {
-    constexpr const char* SERVICE = "org.freedesktop.Notifications";
-    constexpr int USUAL_TIME = -1;
-    QDBusMessage call = QDBusMessage::createMethodCall(SERVICE, "/org/freedesktop/Notifications", SERVICE, "Notify");
-    call << "Dustvale" << 0U << "dustvale" << QString::fromStdString(title)
-         << QString::fromStdString(text).toHtmlEscaped() << QStringList() << QVariantMap() << USUAL_TIME;
-    if (!QDBusConnection::sessionBus().send(call)) engine::LogInfo("This desktop shows no notifications");
+    if (!QDBusConnection::sessionBus().send(notification(title, text))) {
+        engine::LogInfo("This desktop shows no notifications");
+    }
 }
 
 void QtShell::SetFullScreen(bool fullScreen) {

@@ -19,4 +19,7 @@ private:
     QWindow& window;
 };
 
+/// For a game started from its icon, which has no terminal to say why it could not run. Call it with no Qt running.
+void TellDesktopOfFailure(const std::string& reason);
+
 }  // namespace platform
