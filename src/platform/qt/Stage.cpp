@@ -61,7 +61,11 @@ void forEachLeft(const QList<QPointer<NodeView>>& views, void (NodeView::*step)(
 
 void Stage::ChooseRenderer() {
     // With no GPU, OpenGL would take a whole core. QT_QUICK_BACKEND=rhi asks for it all the same.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) setGraphicsApi(QSGRendererInterface::Software);
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
+        setGraphicsApi(QSGRendererInterface::Software);
+        // Qt would still convert a movie's frames through OpenGL, which freezes the window and takes 80 MB.
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    }
     // Animations are driven from the game's frames, on its thread.
     qputenv("QSG_RENDER_LOOP", "basic");
 }
