@@ -135,6 +135,35 @@ TEST_F(Businesses, EachBuySetPricesItsLevels) {
     }
 }
 
+TEST_F(Businesses, ASecondTapInTheSameFramePaysForTheLevelsAfterTheFirst) {
+    using enum LevelUpSet;
+    const double firstHundred = 10 * (std::exp2(101) - 2);
+    const struct {
+        LevelUpSet set;
+        int paidLevels;
+        double cash;
+        int levelsAfter;
+        double cashAfter;
+    } cases[] = {
+        {one, 1, 60, 3, 0},
+        {hundred, 1, 2 * firstHundred, 101, firstHundred},
+        // These wait for the cash that is left, so the second tap buys nothing.
+        {max, 1, 50, 2, 30},
+        {ocd, 23, 60 * std::exp2(23), 25, 30 * std::exp2(23)},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        setLevels({each.paidLevels, 0, 0});
+        town().levelUpSetsHandler.SetSet(each.set);
+        MoneyHandler::Instance().SetCash(each.cash);
+        Wait(0);
+        row(0).Display().levelUpBtn.Click();
+        row(0).Display().levelUpBtn.Click();
+        EXPECT_EQ(row(0).LevelCount(), each.levelsAfter);
+        EXPECT_EQ(cash(), each.cashAfter);
+    }
+}
+
 TEST_F(Businesses, OwnCrossAndMassBonusesReachTheirRows) {
     setLevels({30, 26, 24});
     EXPECT_EQ(row(0).TimeToCollect(), 2);

@@ -110,8 +110,17 @@ bool BusinessHandler::updateOcdLevelUpSet(double cash) {
     return next && cash >= cost.Amount();
 }
 
+/// Max and ocd are priced against the cash, in every frame.
+bool BusinessHandler::priceFixedSet() {
+    if (shared.activeLevelUpSet >= LevelUpSet::max) return false;
+    offerLevels(levelsOfFixedSet(shared.activeLevelUpSet));
+    awaitsPrice = false;
+    return true;
+}
+
 bool BusinessHandler::CheckBuyAvailability(double money) {
     const double cash = std::isfinite(money) ? money : std::numeric_limits<double>::max();
+    awaitsPrice = false;
     const bool affordable = shared.activeLevelUpSet == LevelUpSet::max   ? updateMaximumLevelUpSet(cash)
                             : shared.activeLevelUpSet == LevelUpSet::ocd ? updateOcdLevelUpSet(cash)
                                                                          : cash >= cost.Amount();
@@ -142,7 +151,7 @@ void BusinessHandler::calculateCycleTime() {
 
 void BusinessHandler::CalculateCostAndProfit() {
     updateCostProfit = false;
-    if (shared.activeLevelUpSet < LevelUpSet::max) offerLevels(levelsOfFixedSet(shared.activeLevelUpSet));
+    priceFixedSet();
     profit = calculateProfit();
     calculateCycleTime();
     checkWork(engine::Now());
@@ -217,10 +226,13 @@ double BusinessHandler::GetCyclesCompleted(double secondsLeft, Ticks duration) c
 
 void BusinessHandler::UpgradeClicked() {
     if (!CheckEnoughToSpendEvent) return engine::LogError("Not assigned event");
-    if (!CheckEnoughToSpendEvent(cost.Amount())) return;
+    if (awaitsPrice || !CheckEnoughToSpendEvent(cost.Amount())) return;
     setUnlock(true);
     run.levelCount += levelsEarnedBySet;
     checkLevelChanged(LevelChange::Bought);
+    // Another tap may come before the frame is over, and must pay for the levels after these. What
+    // max and ocd offer waits for the cash that is left.
+    if (!priceFixedSet()) awaitsPrice = true;
 }
 
 void BusinessHandler::UpgradeFreeUpgrades(int levels) {

@@ -24,7 +24,7 @@ struct SharedRowValues {
 /// manager gives it its frames, and its BusinessRow shows it.
 ///
 /// A change only marks the row, and price, profit and cycle time are worked out once, after the
-/// frame's updates.
+/// frame's updates. Only a purchase prices the next at once, for taps come between frames.
 class BusinessHandler : public engine::Object {
 public:
     BusinessHandler(int slot, BusinessRow& display, const SharedRowValues& shared);
@@ -116,6 +116,7 @@ private:
 
     LevelPrices& currentPrices();
     void offerLevels(int levels);
+    bool priceFixedSet();
     bool updateMaximumLevelUpSet(double cash);
     bool updateOcdLevelUpSet(double cash);
     void setCurrentCost(int levels, double price);
@@ -140,6 +141,8 @@ private:
     double nextCollectTs = 0;
 
     bool updateCostProfit = true;
+    /// A purchase was made since max or ocd were last priced.
+    bool awaitsPrice = false;
     LevelPrices prices;
     InfiniteNumber cost;
     int levelsEarnedBySet = 1;
