@@ -9,6 +9,7 @@
 #include "economy/upgrades/Upgrades.h"
 #include "engine/Json.h"
 #include "support/GameTest.h"
+#include "ui/text/TranslationManager.h"
 
 namespace game {
 namespace {
@@ -189,6 +190,18 @@ TEST_F(Businesses, OwnCrossAndMassBonusesReachTheirRows) {
             expect Businesses/LevelsPopUp/Info This business has earned every bonus*
             expect Businesses/LevelsPopUp/Mass/Info The town has earned every bonus*
             expect-not Businesses/LevelsPopUp/Mass/Slots/3)");
+}
+
+TEST_F(Businesses, InFarsiTheNextBonusFollowsItsLevelSaveOnTheBelt) {
+    setLevels({10, 0, 0});
+    const auto lines = [this](const std::string& path) { return std::ranges::count(TextOf(path), '\n'); };
+    TranslationManager::Instance().ChangeLanguage(TranslationManager::FARSI);
+    Play("tap Businesses/Rows/0/Open/Bonuses");
+    // A formed line ends in a newline of its own.
+    EXPECT_EQ(lines("Businesses/LevelsPopUp/Info"), 1);
+    EXPECT_EQ(lines("Businesses/LevelsPopUp/Mass/Info"), 1);
+    Play("key back\n tap Businesses/Belt");
+    EXPECT_EQ(lines("Businesses/BeltPopUp/Mass/Info"), 2);
 }
 
 TEST_F(Businesses, ALoadKeepsTheCrossBonusOfALockedRow) {

@@ -25,6 +25,12 @@ std::string bonusLine(const CollectorLevelBonus& bonus, const BusinessesManager&
                    {engine::FormatNumber(bonus.Percent()), target});
 }
 
+std::string withBonusLine(const std::string& heading, const CollectorLevelBonus& bonus,
+                          const BusinessesManager& manager, bool ownLineInFarsi) {
+    const bool ownLine = ownLineInFarsi || !TranslationManager::Instance().IsFarsi();
+    return JoinTexts({heading, ownLine ? "\n" : " ", bonusLine(bonus, manager)});
+}
+
 }  // namespace
 
 void BusinessSlotBeltHandler::Show(const engine::Sprite& icon, int levels, int wanted) {
@@ -37,15 +43,15 @@ void BusinessSlotBeltHandler::Show(const engine::Sprite& icon, int levels, int w
                                         : fmt::format("{}/{}", levels, wanted));
 }
 
-MassBonusPanel::MassBonusPanel() {
+MassBonusPanel::MassBonusPanel(bool ownLineInFarsi) : ownLineInFarsi(ownLineInFarsi) {
     for (int slot = 0; slot < MAX_BUSINESS_ROWS; ++slot) allBusinessSlots.Append();
 }
 
 void MassBonusPanel::UpdateInfo(const BusinessesManager& manager) {
     const BusinessLevelBonusInfo info = manager.GetAllBusinessLevelBonusInfo();
     allBusinessesInfoTxt.SetText(info.LevelBonus
-                                     ? JoinTexts({GetText("businesslevel_level_all", {to_string(info.nextLvl)}), "\n",
-                                                  bonusLine(*info.LevelBonus, manager)})
+                                     ? withBonusLine(GetText("businesslevel_level_all", {to_string(info.nextLvl)}),
+                                                     *info.LevelBonus, manager, ownLineInFarsi)
                                      : GetText("businesslevel_alllevelbonuses_all"));
     for (int slot = 0; slot < allBusinessSlots.Count(); ++slot) {
         allBusinessSlots[slot].SetActive(slot < manager.ActiveRowCount());
@@ -65,9 +71,10 @@ void PopUpBusinessLevelsHandler::UpdateInfo(const BusinessHandler& row, const Bu
                                                    : "");
 
     const BusinessLevelBonusInfo info = row.GetBusinessLevelBonusInfo();
-    businessInfoTxt.SetText(info.LevelBonus ? JoinTexts({GetText("businesslevel_nextlevel", {to_string(info.nextLvl)}),
-                                                         "\n", bonusLine(*info.LevelBonus, manager)})
-                                            : GetText("businesslevel_alllevelbonuses_business"));
+    businessInfoTxt.SetText(info.LevelBonus
+                                ? withBonusLine(GetText("businesslevel_nextlevel", {to_string(info.nextLvl)}),
+                                                *info.LevelBonus, manager, false)
+                                : GetText("businesslevel_alllevelbonuses_business"));
     businessLvlSlider.SetValue(info.Progress());
     businessSliderTxt.SetKey("businesslevel_level", {to_string(info.curLvl), to_string(info.nextLvl)});
     mass.UpdateInfo(manager);

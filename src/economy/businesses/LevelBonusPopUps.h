@@ -22,11 +22,13 @@ private:
 /// The next mass bonus, and how near each business is to it. Both pop-ups show it.
 class MassBonusPanel : public engine::Node {
 public:
-    MassBonusPanel();
+    /// Farsi puts the bonus on the line of its level, save where the panel has the pop-up to itself.
+    explicit MassBonusPanel(bool ownLineInFarsi);
 
     void UpdateInfo(const BusinessesManager& manager);
 
 private:
+    const bool ownLineInFarsi;
     Label& allBusinessesInfoTxt = Add<Label>("Info");
     engine::List<BusinessSlotBeltHandler>& allBusinessSlots = Add<engine::List<BusinessSlotBeltHandler>>("Slots");
 };
@@ -46,7 +48,7 @@ private:
     Label& businessInfoTxt = Add<Label>("Info");
     engine::Slider& businessLvlSlider = Add<engine::Slider>("Progress");
     Label& businessSliderTxt = Add<Label>("Level");
-    MassBonusPanel& mass = Add<MassBonusPanel>("Mass");
+    MassBonusPanel& mass = Add<MassBonusPanel>("Mass", false);
 };
 
 /// What the belt opens.
@@ -58,7 +60,7 @@ public:
 
 private:
     Label& titleTxt = Add<Label>("Title", "businesslevel_belt_title");
-    MassBonusPanel& mass = Add<MassBonusPanel>("Mass");
+    MassBonusPanel& mass = Add<MassBonusPanel>("Mass", true);
 };
 
 }  // namespace game
