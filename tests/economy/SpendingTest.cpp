@@ -6,6 +6,7 @@
 #include "economy/upgrades/UpgradeTabs.h"
 #include "economy/upgrades/UpgradesManager.h"
 #include "support/GameTest.h"
+#include "ui/text/TranslationManager.h"
 
 namespace game {
 namespace {
@@ -127,6 +128,15 @@ TEST_F(Spending, OutlawsKeepTheSlotsThatSavesKnowThemBy) {
                                                                    {22, Discount, 0},   {31, Discount, 9}};
     for (const auto& [slot, role, row] : cases) {
         EXPECT_EQ(std::pair(posters[slot]->Role, posters[slot]->ReferencedMiner), std::pair(role, row)) << slot;
+    }
+}
+
+TEST_F(Spending, InFarsiAPriceInPioneersPutsTheirWordOnALineOfItsOwn) {
+    TranslationManager::Instance().ChangeLanguage(TranslationManager::FARSI);
+    Tap("Outlaws/Open");
+    // A formed line ends in a newline of its own. The second costs a thousand, and has a Latin "k".
+    for (const char* poster : {"Outlaws/Window/Posters/10/Cost", "Outlaws/Window/Posters/11/Cost"}) {
+        EXPECT_EQ(std::ranges::count(TextOf(poster), '\n'), 2) << poster;
     }
 }
 

@@ -54,6 +54,13 @@ TEST_F(Texts, AFormedTextCanBecomePartOfAnother) {
     EXPECT_EQ(label->GetText(), " " + TOWN_JOINED + " \u0662\u0661\n");
 }
 
+TEST_F(Texts, LinesFormedOneByOneKeepTheirBreakBesideALatinWord) {
+    EXPECT_EQ(JoinLines({"1.5 k", MONEY}), "1.5 k\n" + MONEY);
+    choose("fa_EG");
+    EXPECT_EQ(JoinLines({"1.5 k", LocaliseText(MONEY)}), " k \u0665.\u0661\n " + MONEY_JOINED + "\n");
+    EXPECT_EQ(JoinLines({"1.5 k", "gold"}), "\u0661.\u0665 k\ngold");
+}
+
 TEST_F(Texts, OutsideFarsiOtherScriptsComeToNoHarm) {
     choose("kt_KT");
     EXPECT_EQ(ConvertTextToArabic("마을 12 (서부)"), " 마을 12 (서부)");

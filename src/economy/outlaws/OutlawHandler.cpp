@@ -33,7 +33,7 @@ void OutlawHandler::UpdateText() {
 std::string OutlawHandler::costText() const {
     const InfiniteNumber price(Cost);
     if (TypeOfCost == CostType::Cash) return "$ " + price.ToStringMinimal();
-    return JoinTexts({Cost < 1000 ? price.ToStringMinimal("", true) : price.ToStringMinimal(), "\n",
+    return JoinLines({Cost < 1000 ? price.ToStringMinimal("", true) : price.ToStringMinimal(),
                       GetText(Economy::Data().pioneers.PioneersCamelcasePlural)});
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace game {
 namespace {
@@ -212,6 +213,18 @@ std::string JoinTexts(std::initializer_list<std::string_view> pieces) {
     std::string joined;
     for (const std::string_view piece : pieces) joined += Unform(piece);
     return LocaliseText(std::move(joined));
+}
+
+std::string JoinLines(std::initializer_list<std::string_view> lines) {
+    std::string joined;
+    // A text with no Arabic letters is drawn from the left, and its lines stay as they are.
+    if (!isFarsi() || !std::ranges::any_of(lines, HasArabicGlyphs)) {
+        const char* lineBreak = "";
+        for (const std::string_view line : lines) joined += std::exchange(lineBreak, "\n") + Unform(line);
+        return LocaliseText(std::move(joined));
+    }
+    for (const std::string_view line : lines) joined += ReverseText(FormText(Unform(line)));
+    return ConvertNumeralsToArabic(joined);
 }
 
 }  // namespace game

@@ -44,5 +44,8 @@ std::string Unform(std::string_view text);
 std::string LocaliseText(std::string text);
 /// One text made of pieces in reading order, any of which may come from GetText.
 std::string JoinTexts(std::initializer_list<std::string_view> pieces);
+/// Lines in reading order, any of which may come from GetText. In Farsi each is formed by itself, for
+/// forming a whole text loses a line break next to a Latin word.
+std::string JoinLines(std::initializer_list<std::string_view> lines);
 
 }  // namespace game
