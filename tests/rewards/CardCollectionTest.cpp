@@ -11,6 +11,8 @@
 #include "store/ShopManager.h"
 #include "support/GameTest.h"
 
+#include <fmt/core.h>
+
 #include <numeric>
 
 namespace game {
@@ -84,7 +86,25 @@ TEST_F(CardCollection, TheReminderIsDueHalfALockAfterTheLockEnds) {
         return engine::ToSeconds(reminder.due - engine::Now());
     };
     EXPECT_NEAR(secondsUntilDue(engine::Now()), 12 * 3600, 2);
-    EXPECT_NEAR(secondsUntilDue(std::numeric_limits<engine::Ticks>::max()), std::numeric_limits<int>::max(), 2);
+    EXPECT_NEAR(secondsUntilDue(std::numeric_limits<engine::Ticks>::max()), 12 * 3600, 2) << "a stamp ahead is now";
+}
+
+TEST_F(CardCollection, TimesSavedWithTheClockSetAheadLockNoLongerThanTimesSavedNow) {
+    const engine::Ticks yearsAhead = engine::Now() + 5 * 365 * engine::TICKS_PER_DAY;
+    Play(fmt::format(R"(patch-pref dfjaldfj /CardsClaimedTimestamp {}
+                        patch-pref dfjaldfj /CardAdsTimestamp {}
+                        patch-pref dfjaldfj /CardAdsAdsShown 3
+                        restart
+                        include common/town.inc
+                        expect FreePack/Open [off]
+                        expect MysteryButton/Open [off]
+                        away 28860
+                        expect-not FreePack/Open [off]
+                        expect-not MysteryButton/Open [off]
+                        restart
+                        include common/town.inc
+                        expect-not FreePack/Open [off])",
+                     yearsAhead, yearsAhead));
 }
 
 TEST_F(CardCollection, FastTapsTakeOneMysteryCardOnce) {

@@ -154,11 +154,14 @@ void collectTown(Mode& mode) {
     mode.ProfitBooster = ProfitBoosterHandler::Instance().Data();
 }
 
-void installRewards(const ProgressDataHandler& record, bool mainGame) {
+void installRewards(ProgressDataHandler& record, bool mainGame) {
     CardsAdManager::Instance().ChangeBonuses(record.CardAdsKept, record.CardAdsChancesIndex);
     if (mainGame) {
         CardsBoostWindowManager::Instance().UpdateCardsData();
-        CardBoostButtonHandler::Instance().SetLastClaimTimestamp(record.CardsClaimedTimestamp);
+        CardBoostButtonHandler& freePack = CardBoostButtonHandler::Instance();
+        freePack.SetLastClaimTimestamp(record.CardsClaimedTimestamp);
+        // The record follows a lock that the button moved, or it would begin again at every launch.
+        record.CardsClaimedTimestamp = freePack.LastClaimTimestamp();
         CardsAdButtonHandler::Instance().SetLastAdsTs(record.CardAdsTimestamp, record.CardAdsAdsShown);
     }
     AchievementsManager& achievements = AchievementsManager::Instance();
@@ -208,7 +211,7 @@ TownTargets FirstTownTargets() {
 
 void InstallLiveState(bool resumeCycles) {
     GameManager& game = GameManager::Instance();
-    const ProgressDataHandler& record = game.progressData;
+    ProgressDataHandler& record = game.progressData;
     const bool mainGame = game.IsDefaultMode();
     // A copy, since some managers write to the record as they are reset.
     Mode mode = game.ModeData();

@@ -14,7 +14,6 @@ using engine::TICKS_PER_HOUR;
 using engine::TICKS_PER_MINUTE;
 
 constexpr Ticks REMINDER_DELAY = CardBoostButtonHandler::TICKS_FOR_NEXT_RECLAIM * 3 / 2;
-constexpr Ticks LATEST_CLAIM = std::numeric_limits<Ticks>::max() - REMINDER_DELAY;
 
 }  // namespace
 
@@ -24,7 +23,8 @@ CardBoostButtonHandler::CardBoostButtonHandler() {
 }
 
 void CardBoostButtonHandler::SetLastClaimTimestamp(Ticks timestamp) {
-    lastClaimTimestamp = std::clamp<Ticks>(timestamp, 0, LATEST_CLAIM);
+    // A pack opened while the clock was set ahead locks the next from now, not until that day.
+    lastClaimTimestamp = std::clamp<Ticks>(timestamp, 0, engine::Now());
     scheduleReminder();
 }
 

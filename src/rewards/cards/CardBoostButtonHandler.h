@@ -13,6 +13,7 @@ public:
 
     CardBoostButtonHandler();
 
+    engine::Ticks LastClaimTimestamp() const { return lastClaimTimestamp; }
     /// Also schedules the reminder.
     void SetLastClaimTimestamp(engine::Ticks timestamp);
 

@@ -20,7 +20,8 @@ void CardsAdButtonHandler::OnCreate() {
 }
 
 void CardsAdButtonHandler::SetLastAdsTs(engine::Ticks newTs, int newAdsShown) {
-    watchAdsUntilTs = newTs;
+    // A stretch begun while the clock was set ahead ends no later than one begun now.
+    watchAdsUntilTs = std::min(newTs, engine::Now() + HOURS_INTERVAL * engine::TICKS_PER_HOUR);
     setClaimedCards(newAdsShown);
     CheckToUpdateAds();
 }
