@@ -113,6 +113,9 @@ TEST_F(Deeds, ShelvesHoldOneKindAndPassOverEventsNeverPlayed) {
             expect-not Trophies/Desk/Shelves/0/Trophies/1
             expect Trophies/Desk/Shelves/1/Trophies/1/Icon icons/bell
             expect-not Trophies/Desk/Shelves/1/Trophies/2
+            tap Trophies/Desk/Shelves/1/Trophies/1)");
+    EXPECT_EQ(TextOf("Trophy/Title"), "\"Played\"\n");
+    Play(R"(key back
             expect Trophies/Desk/Shelves/3/Trophies/1/Icon trophies/deed-2-bronze
             expect-not Trophies/Desk/Shelves/3/Trophies/2
             tap Trophies/Filters/2

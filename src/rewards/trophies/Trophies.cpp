@@ -38,7 +38,8 @@ Trophy placementTrophy(const Category& category, int band, const std::string& ba
 Trophy milestoneTrophy(const EventMilestoneTrophies& event, int milestone) {
     const std::string profits = InfiniteNumber(event.milestoneProfitsList[milestone]).ToStringMinimal();
     return {.icon = engine::HasIndex(event.icons, milestone) ? event.icons[milestone] : "icons/trophy",
-            .title = inQuotes(GetText(event.eventName)),
+            // Appended to what is formed already, so that forming does not take the line break away.
+            .title = inQuotes(GetText(event.eventName)) + "\n",
             .description = GetText("popup_trophy_event_profits", {profits})};
 }
 
