@@ -84,6 +84,21 @@ TEST_F(Ranks, PagingGoesOnAfterAReplyWithNoRows) {
     EXPECT_TRUE(static_cast<Label&>(Shown("Ranks/Window/List/Rows/60/Name")).IsLiteral());
 }
 
+TEST_F(Ranks, PagingAsksAgainForAPageThatWasLost) {
+    Wire().Fake("score/fetch", page(1, 21, 1));
+    Wire().Drop("score/fetch");
+    Wire().Fake("score/fetch", page(21, 61, 41));
+    Play("tap Ranks/Open\nwait 0.3");
+    auto& rows = static_cast<engine::ScrollView&>(Shown("Ranks/Window/List/Rows"));
+    rows.SetNormalizedPosition(0);
+    Wait(10);
+    const std::vector<wire::Fields> posts = Wire().Posted("score/fetch");
+    ASSERT_EQ(posts.size(), 3u);
+    EXPECT_EQ(*wire::FindField(posts[1], "rank"), "41");
+    EXPECT_EQ(*wire::FindField(posts[2], "rank"), "41");
+    EXPECT_EQ(rows.Children().size(), 61u);
+}
+
 TEST_F(Ranks, EventBoardsWriteTheirValuesTheirOwnWay) {
     RanksManager::Instance().ShowEventTabs(true);
     Wire().Fake("score/fetch", page(1, 1, 1, "event.profits", 1250000));

@@ -19,6 +19,9 @@ constexpr engine::Color PLAIN_COLOR{1, 1, 1, 39 / 255.0f};
 constexpr int MEDALS = 3;
 /// A board of which no more rows than this are kept is fetched again at each visit.
 constexpr int FEW_ROWS = 9;
+/// A failed fetch never answers. A page that has not come by then is taken for lost, and paging may ask for it again.
+constexpr float SECONDS_BEFORE_ASKING_AGAIN = 5;
+constexpr const char* GIVE_UP = "GiveUpOnPage";
 
 constexpr float TOP = 1;
 constexpr float MIDDLE = 0.5f;
@@ -117,6 +120,8 @@ void RanksList::send() {
     } else {
         requests.FetchScoresByUsername(onReply, board, pending->username, FETCH_SCORES_RANGE);
     }
+    CancelInvoke(GIVE_UP);
+    Invoke(GIVE_UP, SECONDS_BEFORE_ASKING_AGAIN, [this] { pending.reset(); });
 }
 
 void RanksList::onFetchedScores(int serial, const engine::Json& reply) {
