@@ -103,6 +103,21 @@ TEST_F(Saving, AClockTurnedBackGoesBackToTheSnapshot) {
     Play("key back\n expect PopUps/PopUp/Message *clock*\n tap PopUps/PopUp/Yes\n expect-not PopUps/PopUp");
 }
 
+TEST_F(Saving, ARollbackShowsTheSnapshotsBeltAndBadge) {
+    Wait(0.5);
+    ProgressDataHandler record = GameManager::Instance().progressData;
+    EventModeProgressData& mode = record.eventModeProgressData.at(DEFAULT_EVENT_MODE);
+    mode.pioneersTarget = 10;
+    mode.cashTarget = mode.cityProfits = mode.areaProfits = mode.pioneerLimitedAreaProfits = 1e12;
+    mode.businessesLevels[0] = 50;
+    RecordInstaller::Instance().handleForceLoad(record, true);
+    Play("wait 1\n expect Pioneers/Open/Badge\n expect Businesses/Belt/Counter 1/*");
+
+    Play("clock -3600");
+    GameManager::Instance().saveCurrentState();
+    Play("wait 0.1\n expect-not Pioneers/Open/Badge\n expect Businesses/Belt/Counter 0/*");
+}
+
 TEST_F(Saving, AGiftThatWaitedThroughAPauseIsSaved) {
     Wait(0.5);
     Wire().Amend("player/save", {{"grantGold", 50}});
@@ -120,11 +135,23 @@ TEST_F(Saving, ARollbackStaysInTheGameThatWasKept) {
     EXPECT_EQ(gold(), 900);
 }
 
-TEST_F(Saving, ADamagedSnapshotDoesNotCostTheGame) {
+TEST_F(Saving, AMissingOrDamagedSnapshotDoesNotCostTheGame) {
     earnGold();
-    Play("offline on\n patch-pref asdfasghj /gold null\n clock -3600");
-    GameManager::Instance().saveCurrentState();
-    EXPECT_EQ(gold(), 75);
+    Play("offline on");
+    const std::function<void()> spoilers[] = {
+        [this] { Play("patch-pref asdfasghj /gold null"); },
+        [] { engine::Prefs().DeleteKey(LocalSaves::LAST_RESET); },
+    };
+    for (const auto& spoil : spoilers) {
+        SCOPED_TRACE(&spoil - spoilers);
+        spoil();
+        Play("clock -3600");
+        GameManager::Instance().saveCurrentState();
+        EXPECT_EQ(gold(), 75);
+        Play("wait 0.5\n tap PopUps/PopUp/Yes\n clock +3600\n away 1");
+        EXPECT_TRUE(LocalSaves::Instance().saveCurrentState());
+        EXPECT_EQ(saved().at("gold"), 75);
+    }
 }
 
 TEST_F(Saving, TheStandInForAFailedRecordIsNeverSaved) {

@@ -110,14 +110,13 @@ void LocalSaves::revertToLastReset() {
     RecordInstaller::Instance().leaveEvent();
     isCheat = false;
     engine::Preferences& prefs = engine::Prefs();
-    if (!prefs.HasKey(LAST_RESET)) {
-        RecordInstaller::Instance().installFreshRecord();
-    } else if (!tryToInstall(LAST_RESET)) {
-        // A damaged snapshot must not cost the whole game.
+    if (!prefs.HasKey(LAST_RESET) || !tryToInstall(LAST_RESET)) {
+        // A missing or damaged snapshot must not cost the whole game.
         prefs.SetString(LAST_RESET, prefs.GetString(LAST_SAVE));
         LoadFile(LAST_RESET);
     }
     saveLastReset();
+    RecordInstaller::Instance().finishReplacing();
 }
 
 void LocalSaves::showClockPopUp() {
