@@ -77,6 +77,9 @@ TEST_F(Moves, AResetInTownClaimsPioneersAndStays) {
 
     pioneers.TargetPioneers.SetAmount(1e9);
     TownMoves::Instance().CheckSoftReset();
+    const PioneersManager& manager = PioneersManager::Instance();
+    Play("expect PopUps/PopUp/Message *gain " + engine::FormatNumber(manager.GetPioneersOnReset()) + " pioneers and " +
+         engine::FormatNumber(manager.GetSettlersOnReset()) + " settlers?*");
     Play("tap PopUps/PopUp/Yes\n expect-pref dfjaldfj /eventModeProgressData/default/resets 1");
     EXPECT_GT(pioneers.CurrentPioneers.Amount(), 0);
     EXPECT_EQ(CurrentTown(), 0);

@@ -82,14 +82,15 @@ void TownMoves::CheckSoftReset() {
 
     const double pioneers = manager.GetPioneersOnReset();
     const double settlers = manager.GetSettlersOnReset();
-    if (pioneers <= 0 || settlers <= 0) return ShowRefusal("cannot_reset_yet");
+    const bool townTakesSettlers = manager.GetSettlersPercentageOfCurrentCity() != 0;
+    if (pioneers <= 0 || (townTakesSettlers && settlers <= 0)) return ShowRefusal("cannot_reset_yet");
     if (pioneers < manager.currentData.CurrentSacrificedPioneers.Amount()) return ShowRefusal("cannot_reset_right_now");
 
     const auto confirm = [this] {
         closePopUp();
         resetInTown();
     };
-    const TextValues gains{FormatNumber(pioneers), FormatNumber(settlers)};
+    const TextValues gains{FormatNumber(pioneers), townTakesSettlers ? FormatNumber(settlers) + " " : ""};
     PopUpManager::Instance().ShowPopUp(confirm, closePopUp, GetText("reset_and_earn", gains));
 }
 
