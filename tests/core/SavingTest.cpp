@@ -13,6 +13,8 @@
 #include "store/ShopManager.h"
 #include "store/dancer/AdsPanelHandler.h"
 #include "support/GameTest.h"
+#include "ui/text/RightToLeft.h"
+#include "ui/text/TranslationManager.h"
 
 #include <regex>
 
@@ -162,6 +164,15 @@ TEST_F(Saving, TheStandInForAFailedRecordIsNeverSaved) {
     // As a change of mode does.
     installer.handleForceLoad(GameManager::Instance().progressData, false);
     EXPECT_EQ(saved().at("gold"), 75);
+}
+
+TEST_F(Saving, TheNoticeOfAFailedRecordReadsInOrderInFarsi) {
+    TranslationManager::Instance().ChangeLanguage(TranslationManager::FARSI);
+    RecordInstaller::Instance().handleForceLoad(ProgressDataHandler(Json{{"cityIndex", 600}}), true);
+    const std::string lines =
+        Unform(GetText("register_error_description")) +
+        "\n\nThe record's town is not on the map\n\n Send us your Family ID : " + engine::Prefs().GetString("uid");
+    EXPECT_EQ(TextOf("Game/Installer/Notice/Description"), LocaliseText(lines));
 }
 
 TEST_F(Saving, NoNumberInARecordCanCrashTheGame) {

@@ -26,6 +26,7 @@
 #include "ui/audio/AudioController.h"
 #include "ui/audio/GameManagerSoundHandler.h"
 #include "ui/popups/PopUpHandler.h"
+#include "ui/text/RightToLeft.h"
 
 namespace game {
 namespace {
@@ -208,8 +209,8 @@ void RecordInstaller::registerError(const std::string& message) {
     LocalSaves::Instance().lockSaveForError = true;
     engine::LogError("{}", message);
     ShowNotice(GetText("register_error_title"),
-               GetText("register_error_description") + "\n\n" + message +
-                   "\n\n Send us your Family ID : " + engine::Prefs().GetString("uid"));
+               JoinTexts({GetText("register_error_description"), "\n\n", message,
+                          "\n\n Send us your Family ID : ", engine::Prefs().GetString("uid")}));
 }
 
 void RecordInstaller::ShowNotice(std::string title, std::string description) {
