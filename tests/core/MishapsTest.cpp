@@ -204,11 +204,11 @@ void PrintTo(const Mishap& mishap, std::ostream* out) {
 
 class ServerMishaps : public Mishaps, public testing::WithParamInterface<Mishap> {
 protected:
-    /// The player acts, is kept waiting for no longer than half a minute, and the server then recovers.
+    /// The player acts, is kept waiting no longer than a silent request lasts, and the server then recovers.
     void suffer(const std::string& path, const engine::Action& act) {
         GetParam().befall(Wire(), path);
         act();
-        Play("wait 0.2\n skip 31\n expect-not Network/Busy");
+        Play("wait 0.2\n skip 61\n expect-not Network/Busy");
         Wire().serverIsDown = false;
         Wire().Release();
         Wait(0.2);

@@ -88,6 +88,12 @@ TEST_F(EventMishaps, AClockTurnedBackOnTheWayInKeepsThePlayerInTown) {
     expectTownWith(77);
 }
 
+TEST_F(EventMishaps, ABundleThatNeverComesEndsTheWaitWithARefusal) {
+    Play("include events/announced.inc\n hold-replies Events/event_duel\n tap Event/Info/Yes\n wait 1");
+    Play("expect Network/Busy\n skip 61\n wait 0.5\n expect-not Network/Busy\n expect PopUps/PopUp/Message *wagons*");
+    EXPECT_TRUE(game().IsDefaultMode());
+}
+
 TEST_F(EventMishaps, AnErasedGameStaysErasedAndTakesTheEventWithIt) {
     joinFromTownWith(77);
     PrivacyActions::Instance().onEraseProgress();

@@ -68,7 +68,7 @@ Playground::Playground(std::filesystem::path dataFolder, Window* window)
                  .credentials = shippedCredentials(),
                  .cheapPasswordHashes = true},
                 clock),
-      switchboard(ownServer, shippedCredentials().passphrase) {
+      switchboard(ownServer, shippedCredentials().passphrase, clock) {
     UseDevice("main");
 }
 

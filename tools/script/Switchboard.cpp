@@ -28,7 +28,7 @@ std::shared_ptr<engine::HttpTransfer> Switchboard::Send(const engine::HttpReques
     if (meddling.repeated) server->Send(request);
     auto answer = meddling.reachesServer ? server->Send(request) : nullptr;
     auto transfer = std::make_shared<engine::HttpTransfer>();
-    calls.push_back({request.url, transfer, std::move(answer), std::move(meddling)});
+    calls.push_back({request.url, transfer, std::move(answer), std::move(meddling), trueTime.Now()});
     return transfer;
 }
 
@@ -36,16 +36,30 @@ void Switchboard::Deliver() {
     calls.remove_if([this](Call& call) { return deliver(call); });
 }
 
-bool Switchboard::deliver(Call& call) const {
+bool Switchboard::deliver(Call& call) {
     while (call.answer && !call.answer->done) pumpNetwork();
     const auto caller = call.caller.lock();
     if (!caller) return true;
-    if (std::ranges::any_of(heldPaths, [&call](const auto& path) { return leadsTo(call.url, path); })) return false;
+    if (std::ranges::any_of(heldPaths, [&call](const auto& path) { return leadsTo(call.url, path); })) {
+        if (!hasGoneSilent(call, *caller)) return false;
+        caller->error = "No answer for a minute";
+        caller->done = true;
+        return true;
+    }
 
     if (call.answer) *caller = *call.answer;
     if (call.meddling.change) call.meddling.change(*caller);
     caller->done = true;
     return true;
+}
+
+bool Switchboard::hasGoneSilent(Call& call, const engine::HttpTransfer& caller) {
+    const engine::Ticks now = trueTime.Now();
+    if (caller.downloadedBytes != call.bytesHeard) {
+        call.bytesHeard = caller.downloadedBytes;
+        call.heardAt = now;
+    }
+    return now - call.heardAt >= engine::SILENCE_LIMIT_SECONDS * engine::TICKS_PER_SECOND;
 }
 
 std::vector<wire::Fields> Switchboard::Posted(std::string_view path) const {

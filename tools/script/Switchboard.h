@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Json.h"
+#include "engine/Time.h"
 #include "engine/Types.h"
 #include "engine/io/Http.h"
 #include "wire/Form.h"
@@ -13,10 +14,12 @@ namespace script {
 
 /// Lies between all the devices and the server, where a test can listen in and meddle. A `path` is
 /// the end of an address: "player/save", "cards/17.svg", or "Android/map" for a bundle. An empty
-/// one stands for any.
+/// one stands for any. Like a real connection, it fails a transfer that has heard nothing for the
+/// silence limit, by the true time.
 class Switchboard : public engine::Http {
 public:
-    Switchboard(engine::Http& server, std::string passphrase) : server(&server), passphrase(std::move(passphrase)) {}
+    Switchboard(engine::Http& server, std::string passphrase, engine::Clock& trueTime)
+        : server(&server), passphrase(std::move(passphrase)), trueTime(trueTime) {}
 
     /// `pump` lets a real network get on with its work. A frame waits for the replies that it is owed.
     void Connect(engine::Http& otherServer, engine::Action pump);
@@ -49,7 +52,7 @@ public:
     /// Calls off those that have not happened yet.
     void StopMeddling() { meddlings.clear(); }
 
-    /// The server hears requests to the path, but its replies wait until Release.
+    /// The server hears requests to the path, but its replies wait until Release, or until the silence limit.
     void Hold(std::string path) { heldPaths.insert(std::move(path)); }
     void Release() { heldPaths.clear(); }
     /// The oldest request to the path that still waits, for a test to give it some progress. Or null.
@@ -70,14 +73,20 @@ private:
         std::weak_ptr<engine::HttpTransfer> caller;
         std::shared_ptr<engine::HttpTransfer> answer;
         Meddling meddling;
+        /// The last time that a byte came, which a test may fake.
+        engine::Ticks heardAt = 0;
+        std::int64_t bytesHeard = 0;
     };
 
     Meddling takeMeddling(std::string_view url);
-    bool deliver(Call& call) const;
+    bool deliver(Call& call);
+    /// Whether a held call has waited in silence long enough to fail.
+    bool hasGoneSilent(Call& call, const engine::HttpTransfer& caller);
 
     engine::Http* server;
     engine::Action pumpNetwork;
     std::string passphrase;
+    engine::Clock& trueTime;
     std::deque<engine::HttpRequest> heard;
     std::list<Meddling> meddlings;
     std::list<Call> calls;

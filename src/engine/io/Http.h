@@ -28,6 +28,10 @@ struct HttpTransfer {
     std::optional<std::int64_t> contentLength;
 };
 
+/// Every transport fails a transfer that has heard nothing for this long, so that a waiting player is never
+/// kept waiting for good.
+inline constexpr int SILENCE_LIMIT_SECONDS = 60;
+
 class Http {
 public:
     virtual ~Http() = default;

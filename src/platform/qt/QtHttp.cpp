@@ -9,7 +9,6 @@ namespace platform {
 namespace {
 
 constexpr qint64 LARGEST_REPLY_BYTES = 64 << 20;
-constexpr int SILENCE_LIMIT_MS = 60'000;
 
 class Transfer : public engine::HttpTransfer {
 public:
@@ -65,7 +64,7 @@ std::shared_ptr<engine::HttpTransfer> QtHttp::Send(const engine::HttpRequest& re
 
     if (!network) network = std::make_unique<QNetworkAccessManager>();
     QNetworkRequest outgoing(url);
-    outgoing.setTransferTimeout(SILENCE_LIMIT_MS);
+    outgoing.setTransferTimeout(engine::SILENCE_LIMIT_SECONDS * 1000);
     if (request.contentType.empty()) return std::make_shared<Transfer>(network->get(outgoing));
     outgoing.setHeader(QNetworkRequest::ContentTypeHeader, QString::fromStdString(request.contentType));
     return std::make_shared<Transfer>(network->post(outgoing, QByteArray::fromStdString(request.body)));

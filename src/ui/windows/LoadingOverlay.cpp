@@ -6,7 +6,6 @@ namespace game {
 namespace {
 
 constexpr float FADE_SECONDS = 0.1f;
-constexpr float LONGEST_SECONDS = 30;
 
 }  // namespace
 
@@ -22,7 +21,6 @@ void LoadingOverlay::StartLoading() {
     SetActive(true);
     anim.ResetTrigger("stop");
     anim.SetTrigger("start");
-    Invoke(LONGEST_SECONDS, [this] { StopLoading(true); });
 }
 
 void LoadingOverlay::StopLoading(bool force) {

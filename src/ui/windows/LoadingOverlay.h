@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// Covers the screen while the game waits for something. Starts do not nest. Whoever starts it
-/// should stop it; after half a minute it goes by itself, so that a server that hangs cannot end play.
+/// Covers the screen while the game waits for something. Starts do not nest. Whoever starts it must
+/// stop it, whatever the outcome: it never goes by itself. A request gives up after a minute of silence.
 class LoadingOverlay : public engine::Component {
 public:
     LoadingOverlay();
