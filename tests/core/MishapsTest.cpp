@@ -111,7 +111,7 @@ TEST_F(DiskMishaps, AStoreCutOffAnywhereIsMadeGoodFromTheServer) {
     }
 }
 
-TEST_F(DiskMishaps, DamageThatShowsOnlyInWritingCostsNothing) {
+TEST_F(DiskMishaps, DamageThatShowsOnlyInWritingCostsNothingAndIsTold) {
     Quit();
     // The header's pointer to the first free page, which no read follows.
     std::string store = files().Read("preferences.db").value();
@@ -119,7 +119,7 @@ TEST_F(DiskMishaps, DamageThatShowsOnlyInWritingCostsNothing) {
     EnterTown();
     ShopManager::Instance().GrantFreeGold(10);
     saveEverywhere();
-    Play("expect-not StorageNotices/PopUp\n kill\n wait 0");
+    Play("wait 0\n expect StorageNotices/PopUp/Description *damaged*\n kill\n wait 0");
     EXPECT_EQ(gold(), 85);
     EXPECT_TRUE(files().Exists("preferences.db.unreadable-1"));
 }

@@ -25,8 +25,9 @@ public:
 
     virtual ~PreferenceStore() = default;
     virtual Contents Load() = 0;
-    /// Stores these keys as `values` has them, or lacks them: all or none. Throws when it cannot.
-    virtual void Save(const PreferenceValues& values, const std::set<std::string>& keys) = 0;
+    /// Stores these keys as `values` has them, or lacks them: all or none. Throws when it cannot. True when the
+    /// store was found damaged on the way, put aside, and made anew from `values`.
+    virtual bool Save(const PreferenceValues& values, const std::set<std::string>& keys) = 0;
 };
 
 enum class StorageProblem { WasUnreadable, WriteFailed };

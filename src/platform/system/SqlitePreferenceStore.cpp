@@ -30,9 +30,12 @@ engine::PreferenceStore::Contents SqlitePreferenceStore::Load() {
     return {.values = openAndRead(), .wasUnreadable = true};
 }
 
-void SqlitePreferenceStore::Save(const engine::PreferenceValues& values, const std::set<std::string>& keys) {
+bool SqlitePreferenceStore::Save(const engine::PreferenceValues& values, const std::set<std::string>& keys) {
     try {
-        if (!lacksEverything) return write(values, keys);
+        if (!lacksEverything) {
+            write(values, keys);
+            return false;
+        }
     } catch (const sqlite::Error& error) {
         if (!error.IsCorruption()) throw;
         // Some damage shows only in writing. All that was read is still here, and goes into a new file.
@@ -44,6 +47,7 @@ void SqlitePreferenceStore::Save(const engine::PreferenceValues& values, const s
     openAndRead();
     write(values, allKeys);
     lacksEverything = false;
+    return true;
 }
 
 void SqlitePreferenceStore::write(const engine::PreferenceValues& values, const std::set<std::string>& keys) {

@@ -14,7 +14,7 @@ public:
 
     /// Throws when the file is sound for all we know but cannot be opened: starting afresh would lose it.
     Contents Load() override;
-    void Save(const engine::PreferenceValues& values, const std::set<std::string>& keys) override;
+    bool Save(const engine::PreferenceValues& values, const std::set<std::string>& keys) override;
 
 private:
     engine::PreferenceValues openAndRead();
