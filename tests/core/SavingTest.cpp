@@ -205,9 +205,7 @@ TEST_F(Saving, ARecordThatCannotBePlayedIsPutAsideAndTheCloudCopyRestored) {
     for (const std::string& damage :
          {std::string("/gold null"), std::string("/eventModeProgressData {}"), mode + "cityIndex 600",
           mode + "cityIndex -1", mode + "businessesLevels [1,1,1,1,1,1,1,1,1,1,1]",
-          mode + "businessesCollectTimestamps [0]", mode + "businessesCollectTimestamps/0 1",
-          mode + "businessesCollectTimestamps/0 3000000000000000000",
-          std::string("/lastSaveTs -9000000000000000000")}) {
+          mode + "businessesCollectTimestamps [0]", std::string("/lastSaveTs -9000000000000000000")}) {
         SCOPED_TRACE(damage);
         GameManager::Instance().saveToCloud(true);
         Play("wait 0.5\n offline on\n patch-pref dfjaldfj " + damage + "\n restart\n wait-for Game/Installer/Notice");
@@ -218,6 +216,21 @@ TEST_F(Saving, ARecordThatCannotBePlayedIsPutAsideAndTheCloudCopyRestored) {
 
         Play("offline off\n skip 301\n wait 1");
         EXPECT_EQ(saved().at("gold"), 75);
+    }
+}
+
+TEST_F(Saving, ACycleThatEndsOutOfAllReasonEndsAtTheSave) {
+    earnGold();
+    const std::string ends = "patch-pref dfjaldfj /eventModeProgressData/default/businessesCollectTimestamps/";
+    Play("wait 0.5\n offline on\n " + ends + "0 1\n " + ends + "1 3000000000000000000\n restart\n wait 1");
+    Play("expect-not Game/Installer/Notice");
+    EXPECT_FALSE(MoneyHandler::Instance().HasEnoughCash(1e9)) << "no centuries of profit";
+
+    const Json record = saved();
+    const engine::Ticks lastSave = record.at("lastSaveTs");
+    for (const engine::Ticks end : record.at("eventModeProgressData").at("default").at("businessesCollectTimestamps")) {
+        EXPECT_LE(end, lastSave + engine::TICKS_PER_DAY);
+        EXPECT_TRUE(end <= 0 || end >= wire::UNIX_EPOCH_TICKS) << end;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/record/RecordFields.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/io/Preferences.h"
 
 #include <set>
@@ -160,6 +161,15 @@ void readEventProfits(const Json& stored, OrderedMap<double>& profits) {
     }
 }
 
+/// No cycle lasts a day, so a running one ends within a day of the save. An end from before 1970 or long after the
+/// save is a damaged number: it would pay for centuries away, or never come. That cycle ends at the save instead.
+void mendCycleEnds(engine::Ticks lastSave, EventModeProgressData& mode) {
+    if (lastSave < wire::UNIX_EPOCH_TICKS || lastSave > wire::MAX_DATE_TICKS) return;
+    for (engine::Ticks& end : mode.businessesCollectTimestamps) {
+        if (end > 0 && (end < wire::UNIX_EPOCH_TICKS || end - lastSave > engine::TICKS_PER_DAY)) end = lastSave;
+    }
+}
+
 }  // namespace
 
 ProgressDataHandler::ProgressDataHandler(const Json& stored) : MusicVolume(1), SfxVolume(1), lang("en_US") {
@@ -179,6 +189,7 @@ ProgressDataHandler::ProgressDataHandler(const Json& stored) : MusicVolume(1), S
     require(std::in_range<int>(realPlayingDuration), "a playing time that fits 32 bits");
 
     if (InstalledDate == 0) InstalledDate = engine::Now();
+    for (auto& [code, mode] : eventModeProgressData) mendCycleEnds(lastSaveTs, mode);
     CardBoosterGetAmount = std::max(CardBoosterGetAmount, 1);
     CardBoosterShowAmount = std::max(CardBoosterShowAmount, 3);
     CardBoosterFree = std::max(CardBoosterFree, 0);

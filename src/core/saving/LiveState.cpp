@@ -54,15 +54,6 @@ bool timesAreSound(const ProgressDataHandler& record, const Mode& mode) {
     return std::ranges::all_of(times, isTime);
 }
 
-/// A running cycle ends after the game began, and within a day of the save, for none lasts that long. The day also
-/// allows for a clock that was set a little wrong.
-bool cycleEndsAreSound(const ProgressDataHandler& record, const Mode& mode) {
-    return std::ranges::all_of(mode.businessesCollectTimestamps, [&record](engine::Ticks end) {
-        return end <= 0 || (end <= record.lastSaveTs + engine::TICKS_PER_DAY &&
-                            end + engine::TICKS_PER_DAY >= record.InstalledDate);
-    });
-}
-
 int townCount(bool mainGame) {
     return mainGame ? GameProgressStatics::LAST_CITY_INDEX + 1 : MilestoneCount();
 }
@@ -206,7 +197,6 @@ void CheckPlayable(const ProgressDataHandler& record, const std::string& modeCod
     Require(mode.businessesCollectTimestamps.size() >= mode.businessesLevels.size(),
             "The record has too few cycle ends");
     Require(timesAreSound(record, mode), "The record holds a time that is no date");
-    Require(cycleEndsAreSound(record, mode), "The record has a cycle that ends out of its time");
 }
 
 TownTargets FirstTownTargets() {
