@@ -17,6 +17,9 @@ Group {
         Label { name: "Value"; size: 22; align: Text.AlignRight; x: 306; y: 4; width: line.width - x - 14; height: 40 }
     }
 
+    // The player's figure, and what a holiday puts with it, in one frame.
+    component Figure: Picture { x: 14; y: 14; width: 186; height: parent.height - 26 }
+
     Plate {
         id: portrait
         width: page.width; height: page.height - lines.height - 10
@@ -27,12 +30,16 @@ Group {
             name: "Character"
             anchors.fill: parent
 
-            Picture { name: "Figure"; x: 14; y: 14; width: 186; height: parent.height - 26 }
+            // A holiday's figure holds up what it brought in an arm of its own, behind it.
+            Figure { name: "Backdrop" }
+            Figure { name: "Arm" }
+            Figure { name: "Figure" }
             ActionButton {
                 name: "Change"
                 tone: Theme.sky; size: 18
                 x: 216; y: parent.height - 146; width: 270; height: 62
                 icon: "icons/restart"
+                Picture { name: "Arm"; x: parent.width - 34; y: 5; width: 26; height: 48 }
                 Picture { x: parent.width - 34; y: 5; width: 26; height: 48 }
             }
         }

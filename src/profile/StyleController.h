@@ -24,8 +24,20 @@ private:
     Styles style = Styles::Male;
 };
 
-/// The player's figure, and the button that shows the other one and changes to it.
-class CharacterHandler : public engine::Component {
+/// The player's figure, and the button that shows the other one and changes to it. A holiday dresses both
+/// figures, and may put a backdrop behind them.
+class CharacterHandler : public engine::Component, public engine::Singleton<CharacterHandler> {
+public:
+    /// A body and, when it holds something up, the arm that does, which is drawn behind it.
+    struct Figure {
+        engine::Sprite body;
+        engine::Sprite arm;
+    };
+
+    /// A figure with no body of its own stays as it is every day.
+    void Dress(const Figure& man, const Figure& woman, engine::Sprite backdropSprite);
+    void Undress() { Dress({}, {}, {}); }
+
 protected:
     void OnCreate() override {
         StyleController::Instance().ChangedStyleEvent.Subscribe(*this, &CharacterHandler::show);
@@ -33,16 +45,18 @@ protected:
     }
 
 private:
-    void show(Styles style) {
-        constexpr const char* MAN = "characters/player-male";
-        constexpr const char* WOMAN = "characters/player-female";
-        characterImg.SetSprite(style == Styles::Female ? WOMAN : MAN);
-        styleBtn.SetSprite(style == Styles::Female ? MAN : WOMAN);
-    }
+    void show(Styles style);
 
+    static constexpr const char* MAN = "characters/player-male";
+    static constexpr const char* WOMAN = "characters/player-female";
+
+    Figure figures[2] = {{MAN}, {WOMAN}};
+    engine::Image& backdrop = AddHidden<engine::Image>("Backdrop");
+    engine::Image& characterArm = AddHidden<engine::Image>("Arm");
     engine::Image& characterImg = Add<engine::Image>("Figure");
     TextButton& styleBtn =
         Add<TextButton>("Change", "profile_style", [] { StyleController::Instance().InvertStyle(); });
+    engine::Image& styleBtnArm = styleBtn.AddHidden<engine::Image>("Arm");
 };
 
 }  // namespace game

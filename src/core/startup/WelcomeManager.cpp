@@ -63,7 +63,8 @@ WelcomeManager::WelcomeManager() {
 }
 
 void WelcomeManager::OnCreate() {
-    DVS_SkinApplic_Manager::DressLoadingScreen(Add<engine::Image>("Background"));
+    engine::Image& background = Add<engine::Image>("Background");
+    DVS_SkinApplic_Manager::DressLoadingScreen(background, Add<engine::Image>("Logo"));
     clearBundlesOfOtherVersion();
     init();
     SocialManager::Instance().Connect();

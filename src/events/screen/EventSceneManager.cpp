@@ -85,7 +85,7 @@ void EventSceneManager::dressWindows(const EventData& event) {
 void EventSceneManager::hideMainGameButtons() {
     hide(TownScreen::Instance().placeBtn);
     hide(PioneersManager::Instance().openBtn);
-    hide(*CardsManager::Instance().Find("Open"));
+    hide(CardsManager::Instance().openBtn);
     hide(CardBoostButtonHandler::Instance());
     hide(CardsAdButtonHandler::Instance());
     hide(DailyLogInHandler::Instance());

@@ -23,11 +23,11 @@ std::vector<int>& mainGameAmounts() {
 
 }  // namespace
 
-CardsManager::CardsManager() : window(Add<CardsShowcaseHandler>("Window")) {
-    auto& button = Add<engine::Button>("Open", [this] { window.Show(); });
-    button.Add<Label>("Label", "patents_title");
-    button.SetLayout("rewards/cards/PatentsButton");
-    notificationGo = button.AddHidden("Badge");
+CardsManager::CardsManager()
+    : window(Add<CardsShowcaseHandler>("Window")), openBtn(Add<engine::Button>("Open", [this] { window.Show(); })) {
+    openBtn.Add<Label>("Label", "patents_title");
+    openBtn.SetLayout("rewards/cards/PatentsButton");
+    notificationGo = openBtn.AddHidden("Badge");
     window.ShowWindowEvent.Subscribe(*this, [this] { SetHasUnlocked(false); });
 }
 

@@ -37,13 +37,15 @@ public:
 
     engine::Event<> CardsChangedEvent;
 
+    CardsShowcaseHandler& window;
+    engine::Button& openBtn;
+
 private:
     void setAmount(int id, int amount);
     void applyAmounts();
     void reportMilestones() const;
     void updateAchievements() const;
 
-    CardsShowcaseHandler& window;
     std::vector<int> cardAmounts = std::vector<int>(MAX_CARDS);
 };
 

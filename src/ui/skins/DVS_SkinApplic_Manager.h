@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/Widgets.h"
-#include "ui/skins/Seasons.h"
+#include "ui/skins/DVS_SkinApplic_Instance.h"
+
+#include <vector>
 
 namespace game {
 
@@ -15,16 +17,21 @@ public:
     void SetCurrentSkin(bool forceNone);
 
     /// The loading screen needs no download, and does not wait for the tutorial.
-    static void DressLoadingScreen(engine::Image& background);
+    static void DressLoadingScreen(engine::Image& background, engine::Image& logo);
 
 protected:
     void OnStart() override;
 
 private:
-    engine::Routine applyWhenLoaded(Season season);
-    void ApplySkin(Season season);
+    engine::Routine applyWhenLoaded(DVS_SkinApplic_Instance skin);
+    void ApplySkin(const DVS_SkinApplic_Instance& skin);
+    void dressPlayer(const DVS_SkinApplic_Instance& skin);
+    /// For a picture that nothing else changes: it gets its own back when the skin comes down.
+    void dress(engine::Image& image, const engine::Sprite& sprite);
+    void undress();
 
     engine::Image& garland = AddHidden<engine::Image>("Garland");
+    std::vector<engine::Action> undoSteps;
 };
 
 }  // namespace game
