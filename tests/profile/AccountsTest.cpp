@@ -8,6 +8,7 @@
 #include "profile/settings/SettingsController.h"
 #include "rewards/deeds/AchievementsManager.h"
 #include "services/links/DeepLinksHandler.h"
+#include "services/network/NetworkRequests.h"
 #include "store/ShopManager.h"
 #include "support/GameTest.h"
 
@@ -87,8 +88,18 @@ TEST_F(AccountsTest, ASignOutWaitsUntilTheServerHasTheGame) {
             drop-reply player/save
             tap PopUps/Account/Main/Orvanel/Button
             wait 0.3
+            expect PopUps/PopUp/Title The wires are down
+            tap PopUps/PopUp/Yes
+            expect PopUps/Account/Main/Orvanel/Button Sign out)");
+
+    // Behind a slow reply, an ordinary save is waiting to go.
+    Wire().Hold("player/check");
+    NetworkRequests::Instance().RequestsPlayer.Check(nullptr);
+    GameManager::Instance().saveToCloud(false);
+    Play(R"(tap PopUps/Account/Main/Orvanel/Button
+            wait 0.3
             expect PopUps/Account/Main/Orvanel/Button Sign out
-            tap PopUps/Account/Main/Orvanel/Button
+            release-replies
             wait 0.3
             expect PopUps/PopUp/Title Signed out)");
     EXPECT_EQ(ShopManager::Instance().CurrentGold(), 40);

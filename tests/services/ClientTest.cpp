@@ -51,15 +51,44 @@ TEST_F(ClientTest, NeverDropsAnOrderAndLetsAForcedSaveReplaceTheWaitingOne) {
     CurrentDevice().cable.pluggedIn = false;
     store.RegisterPlayerPurchase(nullptr, "gold", "1");
     store.RegisterPlayerPurchase(nullptr, "gold", "2");
-    player().Save(nullptr, "offline", false, false);
+    player().Save(nullptr, "offline", false, Precedence::Plain);
     CurrentDevice().cable.pluggedIn = true;
-    player().Save(nullptr, "plain", false, false);
-    player().Save(nullptr, "forced", true, false);
-    player().Save(nullptr, "later", false, false);
+    player().Save(nullptr, "plain", false, Precedence::Plain);
+    player().Save(nullptr, "forced", true, Precedence::Plain);
+    player().Save(nullptr, "later", false, Precedence::Plain);
     Wait(0.2);
 
     EXPECT_THAT(postedValues("player/order", "transactionId"), ElementsAre("1", "2"));
     EXPECT_THAT(postedValues("player/save", "save"), ElementsAre("forced"));
+}
+
+TEST_F(ClientTest, AnAwaitedRequestTakesTheWaitingOnesPlaceAndHearsOfEveryFailure) {
+    const auto save = [this](const std::string& name, Precedence precedence) {
+        const auto note = [this, name](const Json& reply) {
+            answered.push_back((IsFailure(reply) ? "no " : "") + name);
+        };
+        player().Save(note, name, false, precedence);
+    };
+    Wire().Hold("player/check");
+    player().Check(nullptr);
+    save("plain", Precedence::Plain);
+    save("awaited", Precedence::Awaited);
+    save("later", Precedence::Plain);
+    Wire().Fake("player/save", Json::object());
+    Wire().Release();
+    Wait(0.1);
+    EXPECT_THAT(postedValues("player/save", "save"), ElementsAre("awaited"));
+
+    Wire().Drop("player/save");
+    save("lost", Precedence::Awaited);
+    Wait(0.1);
+    Wire().FakeBody("player/save", R"({"success": false, "error": "Refused"})");
+    save("refused", Precedence::Awaited);
+    Wait(0.1);
+    Wire().FakeBody("player/save", "<html>");
+    save("rubbish", Precedence::Awaited);
+    Wait(0.1);
+    EXPECT_THAT(answered, ElementsAre("awaited", "no lost", "no refused", "no rubbish"));
 }
 
 TEST_F(ClientTest, MovesOnAfterThirtySecondsAndStillHandlesTheLateReply) {
@@ -219,7 +248,7 @@ TEST_F(TownClientTest, AnIdleDeviceIsBlockedUntilItIsSentARecord) {
 
     const std::string record = GameManager::Instance().progressData.ToJsonStr();
     Wire().Fake("player/save", {{"forceLoad", Json::parse(record)}, {"forced", true}});
-    NetworkRequests::Instance().RequestsPlayer.Save(nullptr, record, false, true);
+    NetworkRequests::Instance().RequestsPlayer.Save(nullptr, record, false, Precedence::Forced);
     Wait(0.2);
     EXPECT_TRUE(hear(Json::object()));
 }

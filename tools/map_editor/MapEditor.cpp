@@ -97,7 +97,8 @@ void MapEditor::save() {
         engine::LogInfo("{}", engine::WriteJson(reply));
         if (saved) status.SetText("Saved.");
     };
-    client()->PostRequest(address("save-map-info"), {{"map", currentMap}, {"data", data}}, Guard(onReply), false);
+    client()->PostRequest(address("save-map-info"), {{"map", currentMap}, {"data", data}}, Guard(onReply),
+                          game::Precedence::Plain);
 }
 
 bool MapEditor::succeeded(const Json& reply) {

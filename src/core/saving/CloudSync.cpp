@@ -124,19 +124,25 @@ void CloudSync::saveToCloud(bool force) {
 void CloudSync::postRecord(bool force) {
     if (awaitsOwnRecord) return;
     NetworkRequests::Instance().RequestsPlayer.Save(Guard([this](const Json&) { onSaved(); }),
-                                                    GameManager::Instance().progressData.ToJsonStr(), force, false);
+                                                    GameManager::Instance().progressData.ToJsonStr(), force,
+                                                    Precedence::Plain);
 }
 
 void CloudSync::SaveBeforeIdentityChange(engine::Action change) {
     if (!LocalSaves::Instance().saveCurrentState() || awaitsOwnRecord) return change();
-    // Asked for twice, it is made once.
+    // Asked for twice, it is made once. Should the server not take the game, the player is told and may try again.
     identityChange = std::move(change);
-    const auto onStored = [this](const Json&) {
+    const auto onStored = [this](const Json& reply) {
+        const engine::Action made = std::exchange(identityChange, nullptr);
+        if (IsFailure(reply)) {
+            if (made) RequestsData::showNoInternetPopUp();
+            return;
+        }
         onSaved();
-        if (identityChange) std::exchange(identityChange, nullptr)();
+        if (made) made();
     };
     NetworkRequests::Instance().RequestsPlayer.Save(Guard(onStored), GameManager::Instance().progressData.ToJsonStr(),
-                                                    false, false);
+                                                    false, Precedence::Awaited);
 }
 
 void CloudSync::LoadAfterIdentityChange() {
@@ -182,7 +188,7 @@ void CloudSync::TryReconnect() {
         WindowHandlerBase::HideAll();
     });
     NetworkRequests::Instance().RequestsPlayer.Save(reconnected, GameManager::Instance().progressData.ToJsonStr(),
-                                                    false, true);
+                                                    false, Precedence::Forced);
 }
 
 // The reply that would have unblocked the client may have been lost.

@@ -8,17 +8,25 @@ namespace game {
 namespace {
 
 engine::Json readPlainReply(const engine::HttpTransfer& finished) {
-    const auto failure = [](const std::string& why) { return engine::Json{{"success", false}, {"error", why}}; };
-    if (!finished.error.empty()) return failure(finished.error);
+    if (!finished.error.empty()) return FailedReply(finished.error);
     try {
         engine::Json reply = engine::ParseJson(finished.body);
-        return reply.is_object() ? reply : failure("The reply is not a JSON object");
+        return reply.is_object() ? reply : FailedReply("The reply is not a JSON object");
     } catch (const std::exception& error) {
-        return failure(error.what());
+        return FailedReply(error.what());
     }
 }
 
 }  // namespace
+
+bool IsFailure(const engine::Json& reply) {
+    const auto success = reply.find("success");
+    return success != reply.end() && *success == false;
+}
+
+engine::Json FailedReply(const std::string& why) {
+    return {{"success", false}, {"error", why}};
+}
 
 std::string NetworkManager::GetQuery(const wire::Fields& getData) {
     std::string query;
@@ -33,7 +41,7 @@ void NetworkManager::GetRequest(const std::string& url, ReplyCallback onComplete
     send({.url = address}, std::move(onComplete));
 }
 
-void NetworkManager::PostRequest(const std::string& url, wire::Fields fields, ReplyCallback onComplete, bool) {
+void NetworkManager::PostRequest(const std::string& url, wire::Fields fields, ReplyCallback onComplete, Precedence) {
     if (!engine::Network().IsReachable()) return;
     send({url, std::string(wire::FORM_CONTENT_TYPE), wire::EncodeForm(fields)}, std::move(onComplete));
 }

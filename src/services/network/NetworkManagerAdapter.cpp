@@ -48,6 +48,19 @@ bool signFor(const engine::Json& reply) {
     return true;
 }
 
+/// The callback that the client calls: one that nobody waits on hears only good replies.
+ReplyCallback answering(ReplyCallback onComplete, Precedence precedence) {
+    if (!onComplete || precedence == Precedence::Awaited) return onComplete;
+    return [onComplete = std::move(onComplete)](const engine::Json& reply) {
+        if (!IsFailure(reply)) onComplete(reply);
+    };
+}
+
+void reportUnusable(const ReplyCallback& onComplete, const std::exception& error) {
+    engine::LogError("Unusable reply: {}", error.what());
+    if (onComplete) onComplete(FailedReply(error.what()));
+}
+
 /// False when the record cannot be used.
 bool installRecord(const engine::Json& record) {
     if (!GameManager::TryInstance()) return true;
@@ -69,18 +82,19 @@ NetworkManagerAdapter::NetworkManagerAdapter(std::string serverUrl, LoadingOverl
     : NetworkManager(std::move(serverUrl)), loadingScreen(loadingScreen) {}
 
 void NetworkManagerAdapter::PostRequest(const std::string& url, wire::Fields fields, ReplyCallback onComplete,
-                                        bool forced) {
+                                        Precedence precedence) {
     // An order has been paid for, so it waits for the connection instead.
     const bool mayBeDropped = !hasPath(url, StoreRequests::URL_ORDER);
-    if (mayBeDropped && (!engine::Network().IsReachable() || (blockingRequests && !forced))) return;
-    enqueue({url, std::move(fields), std::move(onComplete)}, forced);
+    const bool isBlocked = blockingRequests && precedence != Precedence::Forced;
+    if (mayBeDropped && (!engine::Network().IsReachable() || isBlocked)) return;
+    enqueue({url, std::move(fields), answering(std::move(onComplete), precedence)}, precedence);
 }
 
-void NetworkManagerAdapter::enqueue(Request request, bool forced) {
+void NetworkManagerAdapter::enqueue(Request request, Precedence precedence) {
     const auto waiting = std::ranges::find(requestList, request.url, &Request::url);
     if (waiting == requestList.end() || hasPath(request.url, StoreRequests::URL_ORDER)) {
         requestList.push_back(std::move(request));
-    } else if (forced || wire::FindField(request.data, "force")) {
+    } else if (precedence != Precedence::Plain || wire::FindField(request.data, "force")) {
         *waiting = std::move(request);
     } else {
         return;
@@ -109,15 +123,18 @@ void NetworkManagerAdapter::handleResponse(const engine::HttpTransfer& finished,
     sendingRequest = false;
     SendNextPostRequest();
     if (loadingScreen) loadingScreen->StopLoading(true);
-    if (!finished.error.empty()) return;
+    if (!finished.error.empty()) {
+        if (onComplete) onComplete(FailedReply(finished.error));
+        return;
+    }
 
     // These two are what reading a missing or mistyped member throws.
     try {
         handleBody(finished.body, onComplete);
     } catch (const engine::Json::exception& error) {
-        engine::LogError("Unusable reply: {}", error.what());
+        reportUnusable(onComplete, error);
     } catch (const std::invalid_argument& error) {
-        engine::LogError("Unusable reply: {}", error.what());
+        reportUnusable(onComplete, error);
     }
 }
 
@@ -134,7 +151,8 @@ void NetworkManagerAdapter::handleBody(const std::string& body, const ReplyCallb
         if (reply.erase("grantGold") + reply.erase("alerts") == 0) return;
     }
     ApplyReplyFlags(reply);
-    if (opened->success && onComplete) onComplete(reply);
+    if (!opened->success) reply["success"] = false;
+    if (onComplete) onComplete(reply);
 }
 
 // A flag counts by being there, even as false or null.

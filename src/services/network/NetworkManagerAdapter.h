@@ -11,16 +11,18 @@ namespace game {
 class LoadingOverlay;
 
 /// The game server's client: a queue with one enciphered request in flight. A reply reaches its
-/// callback only when it is a success and none of its flags has ended the handling.
+/// callback only when none of its flags has ended the handling, and when it is a success or somebody
+/// waits on the request.
 class NetworkManagerAdapter : public NetworkManager {
 public:
     NetworkManagerAdapter(std::string serverUrl, LoadingOverlay& loadingScreen);
 
-    /// Dropped without a word when offline, when blocked and not `forced`, or when a request to the
-    /// same address is waiting. Orders are never dropped, and a forced save replaces a waiting save.
-    void PostRequest(const std::string& url, wire::Fields fields, ReplyCallback onComplete, bool forced) override;
+    /// Dropped without a word when offline, when blocked and not forced, or when a plain request to the
+    /// same address is waiting. Orders are never dropped, and a save with "force" replaces a waiting save.
+    void PostRequest(const std::string& url, wire::Fields fields, ReplyCallback onComplete,
+                     Precedence precedence) override;
     void SendNextPostRequest();
-    /// Another device has taken the game over, and only the save that takes it back gets through.
+    /// Another device has taken the game over, and only the forced request that takes it back gets through.
     bool IsBlocking() const { return blockingRequests; }
     void StopBlocking() { blockingRequests = false; }
 
@@ -39,7 +41,7 @@ private:
         ReplyCallback onComplete;
     };
 
-    void enqueue(Request request, bool forced);
+    void enqueue(Request request, Precedence precedence);
     void handleBody(const std::string& body, const ReplyCallback& onComplete);
     /// These tell whether the handling of the reply goes on.
     bool applySteeringFlags(const engine::Json& reply);

@@ -69,10 +69,11 @@ void RequestsData::showNoInternetPopUp() {
     popUps->MakeOkBox(POPUP_NO_INTERNET_BTN_TXT);
 }
 
-void RequestsData::post(std::string_view path, ReplyCallback callback, const wire::Fields& own, bool forced) const {
+void RequestsData::post(std::string_view path, ReplyCallback callback, const wire::Fields& own,
+                        Precedence precedence) const {
     wire::Fields data = initData();
     data.insert(data.end(), own.begin(), own.end());
-    networkManager.PostRequest(networkManager.MURL(path), std::move(data), std::move(callback), forced);
+    networkManager.PostRequest(networkManager.MURL(path), std::move(data), std::move(callback), precedence);
 }
 
 void RequestsData::postOrTell(std::string_view path, ReplyCallback callback, const wire::Fields& own,
@@ -88,10 +89,10 @@ void PlayerRequests::Login(ReplyCallback callback) const {
     post("player/login", std::move(callback));
 }
 
-void PlayerRequests::Save(ReplyCallback callback, const std::string& save, bool force, bool superForce) const {
+void PlayerRequests::Save(ReplyCallback callback, const std::string& save, bool force, Precedence precedence) const {
     wire::Fields own{{"save", save}};
     if (force) own.emplace_back("force", "1");
-    post("player/save", std::move(callback), own, superForce);
+    post("player/save", std::move(callback), own, precedence);
 }
 
 void PlayerRequests::Load(ReplyCallback callback) const {

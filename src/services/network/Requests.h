@@ -22,7 +22,8 @@ public:
 
 protected:
     /// Offline, the request is dropped without a word.
-    void post(std::string_view path, ReplyCallback callback, const wire::Fields& own = {}, bool forced = false) const;
+    void post(std::string_view path, ReplyCallback callback, const wire::Fields& own = {},
+              Precedence precedence = Precedence::Plain) const;
     /// Offline, the player is told so.
     void postOrTell(std::string_view path, ReplyCallback callback, const wire::Fields& own = {},
                     bool callShowNoInternetPopUp = true) const;
@@ -39,8 +40,8 @@ public:
     using RequestsData::RequestsData;
 
     void Login(ReplyCallback callback) const;
-    /// `force` overwrites the cloud copy whatever it is; `superForce` gets through while the client is blocking.
-    void Save(ReplyCallback callback, const std::string& save, bool force, bool superForce) const;
+    /// `force` overwrites the cloud copy whatever it is.
+    void Save(ReplyCallback callback, const std::string& save, bool force, Precedence precedence) const;
     /// The cloud copy has been installed by the time the callback runs, if the reply has "forceLoad".
     void Load(ReplyCallback callback) const;
     void CheckUserProgress(ReplyCallback callback, const std::string& save) const;
