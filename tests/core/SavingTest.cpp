@@ -279,6 +279,22 @@ TEST_F(Saving, ALostReplyToTheReconnectLeavesTheClientWorking) {
     EXPECT_EQ(engine::ParseJson(Wire().LastField("player/save", "save")).at("gold"), 7);
 }
 
+TEST_F(Saving, AGameThatMayNotBeSavedReconnectsWithTheServersCopy) {
+    earnGold();
+    GameManager::Instance().saveToCloud(false);
+    Wait(0.5);
+    Wire().Fake("player/save", {{"forceIdleScene", true}});
+    GameManager::Instance().saveToCloud(false);
+    Play("wait 0.2\n clock -3600");
+    GameManager::Instance().saveCurrentState();
+    ASSERT_EQ(gold(), 70);
+
+    const std::size_t posted = Wire().Posted("player/save").size();
+    Play("tap Game/Cloud/Idle/Reconnect\n wait 0.5\n expect-not Game/Cloud/Idle");
+    EXPECT_EQ(Wire().Posted("player/save").size(), posted);
+    EXPECT_EQ(gold(), 75);
+}
+
 TEST_F(Saving, WhenTheCloudCopyIsUnreadableTooTheSnapshotIsRestored) {
     earnGold();
     Wire().Fake("player/load", {{"forceLoad", {{"gold", nullptr}}}});

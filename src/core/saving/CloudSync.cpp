@@ -179,16 +179,19 @@ void CloudSync::ShowUpdateGameWindow() {
     updatePopUpWindow.Show();
 }
 
+// Only forced requests get past the blocked client. Either answer puts this device back in play.
 void CloudSync::TryReconnect() {
-    // The record goes even while saving is locked, as nothing else gets past the blocked client. The
-    // server keeps its own copy if this one is behind it or is another game.
-    LocalSaves::Instance().saveCurrentState();
+    LocalSaves& saves = LocalSaves::Instance();
+    saves.saveCurrentState();
     const auto reconnected = Guard([this](const Json&) {
         HideIdleOverlay();
         WindowHandlerBase::HideAll();
     });
-    NetworkRequests::Instance().RequestsPlayer.Save(reconnected, GameManager::Instance().progressData.ToJsonStr(),
-                                                    false, Precedence::Forced);
+    const PlayerRequests& requests = NetworkRequests::Instance().RequestsPlayer;
+    // A game that may not be saved here may not take the place of the server's copy either, so that comes back.
+    if (saves.IsLocked()) return requests.Load(reconnected, Precedence::Forced);
+    // The server keeps its own copy if this one is behind it or is another game.
+    requests.Save(reconnected, GameManager::Instance().progressData.ToJsonStr(), false, Precedence::Forced);
 }
 
 // The reply that would have unblocked the client may have been lost.

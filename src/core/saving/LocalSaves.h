@@ -22,6 +22,8 @@ public:
     void saveLastReset() { saveState(LAST_RESET); }
     /// Whether what is being played may take the place of a stored copy, here or on the server.
     bool CanSave() const { return isSaveFileUnlocked && holds == 0 && !isCheat && !lockSaveForError; }
+    /// Saving is refused until the record or the clock is put right, and no reward can be kept meanwhile.
+    bool IsLocked() const { return isCheat || lockSaveForError; }
 
     /// Whether the clock stands behind that save. If so, the game has been rolled back.
     bool checkCheat(engine::Ticks lastTimestamp);

@@ -95,8 +95,8 @@ void PlayerRequests::Save(ReplyCallback callback, const std::string& save, bool 
     post("player/save", std::move(callback), own, precedence);
 }
 
-void PlayerRequests::Load(ReplyCallback callback) const {
-    post("player/load", std::move(callback));
+void PlayerRequests::Load(ReplyCallback callback, Precedence precedence) const {
+    post("player/load", std::move(callback), {}, precedence);
 }
 
 void PlayerRequests::CheckUserProgress(ReplyCallback callback, const std::string& save) const {

@@ -43,7 +43,7 @@ public:
     /// `force` overwrites the cloud copy whatever it is.
     void Save(ReplyCallback callback, const std::string& save, bool force, Precedence precedence) const;
     /// The cloud copy has been installed by the time the callback runs, if the reply has "forceLoad".
-    void Load(ReplyCallback callback) const;
+    void Load(ReplyCallback callback, Precedence precedence = Precedence::Plain) const;
     void CheckUserProgress(ReplyCallback callback, const std::string& save) const;
     void Check(ReplyCallback callback) const;
     void SetParent(ReplyCallback callback, const std::string& parentUid) const;
