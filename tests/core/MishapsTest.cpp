@@ -11,6 +11,7 @@
 #include "rewards/daily/DailyCalendar.h"
 #include "services/OrvanelStartup.h"
 #include "services/content/ContentBundles.h"
+#include "services/network/NetworkRequests.h"
 #include "store/ShopManager.h"
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
@@ -190,6 +191,39 @@ TEST_F(ClockMishaps, YearsAheadPlaysOnAndTheWayBackLeadsToTheSnapshot) {
     ShopManager::Instance().GrantFreeGold(1);
     Play("skip 301\n restart\n wait 1\n expect-not PopUps/PopUp");
     EXPECT_EQ(gold(), 71);
+}
+
+TEST_F(ClockMishaps, AGiftThatComesWhileTheClockStandsBackWaitsUntilItIsRight) {
+    Server().Override(R"({"gifts": {"welcome": {"gold": 50}}})");
+    Wire().Hold("player/save");
+    saveEverywhere();
+    Play("clock -3600");
+    GameManager::Instance().saveCurrentState();
+    const std::size_t submitted = Wire().Posted("score/submit").size();
+    NetworkRequests::Instance().RequestsScore.SubmitScore(nullptr, 1);
+    Wire().Release();
+    Wait(0.5);
+    EXPECT_EQ(Wire().Posted("score/submit").size(), submitted) << "its reply could bring the gift too";
+
+    Play("kill\n clock +3600\n wait 1");
+    saveEverywhere();
+    EXPECT_EQ(gold(), 125);
+}
+
+using ReplyMishaps = Mishaps;
+
+TEST_F(ReplyMishaps, AGiftWhoseReplyCannotBeReadIsGivenAgainAndOnlyOnce) {
+    int expected = gold();
+    for (const char* flag : {"weeklyEndTs", "subscriptionExpirationTS"}) {
+        SCOPED_TRACE(flag);
+        Server().Override(fmt::format(R"({{"gifts": {{"{}": {{"gold": 50}}}}}})", flag));
+        Wire().Amend("player/save", {{flag, "soon"}});
+        saveEverywhere();
+        EXPECT_EQ(gold(), expected);
+        saveEverywhere();
+        saveEverywhere();
+        EXPECT_EQ(gold(), expected += 50);
+    }
 }
 
 /// Something that befalls the next request to a path.

@@ -37,15 +37,21 @@ void showClockWarning() {
     popUps->MakeNotice("ok_generic_caps_exclamation");
 }
 
-/// The server sends a reward again until it is shown the receipt. False when this one has been had before.
-bool signFor(const engine::Json& reply) {
+/// The server gives a reward again until a request shows it the receipt. Nothing when there is no
+/// reward for this game to take.
+std::optional<std::string> receiptOf(const engine::Json& reply) {
+    if (!reply.contains("receipt") || !GameManager::TryInstance()) return std::nullopt;
+    return engine::AsText(reply.at("receipt")) + ",";
+}
+
+bool hasSignedFor(const std::string& receipt) {
+    return engine::Contains(engine::Prefs().GetString(prefs::RECEIPTS), receipt);
+}
+
+void signFor(const std::string& receipt) {
     constexpr std::size_t KEPT_LETTERS = 200;
-    if (!reply.contains("receipt") || !GameManager::TryInstance()) return true;
-    const std::string receipt = engine::AsText(reply.at("receipt")) + ",";
     const std::string receipts = engine::Prefs().GetString(prefs::RECEIPTS);
-    if (engine::Contains(receipts, receipt)) return false;
     engine::Prefs().SetString(prefs::RECEIPTS, (receipt + receipts).substr(0, KEPT_LETTERS));
-    return true;
 }
 
 /// The callback that the client calls: one that nobody waits on hears only good replies.
@@ -146,13 +152,18 @@ void NetworkManagerAdapter::handleBody(const std::string& body, const ReplyCallb
     if (!opened->success) engine::LogError("Error: {}", opened->error);
 
     if (!applySteeringFlags(reply)) return;
-    if (!signFor(reply)) {
+    // Once signed for, a reward is forgotten by the server, so it is signed for only once it has been saved.
+    // One that cannot be saved at once stays with the server, which gives it again.
+    const std::optional<std::string> receipt = receiptOf(reply);
+    const bool takesReward = receipt && !hasSignedFor(*receipt) && LocalSaves::Instance().CanSave();
+    if (receipt && !takesReward) {
         // Gifts and results only ride along on a reply. Any other reward is all that its reply is about.
         if (reply.erase("grantGold") + reply.erase("alerts") == 0) return;
     }
     ApplyReplyFlags(reply);
     if (!opened->success) reply["success"] = false;
     if (onComplete) onComplete(reply);
+    if (takesReward && LocalSaves::Instance().saveCurrentState()) signFor(*receipt);
 }
 
 // A flag counts by being there, even as false or null.

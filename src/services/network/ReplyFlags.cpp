@@ -214,13 +214,13 @@ void applyToGame(const Json& reply) {
         RanksManager::Instance().UpdateWeeklyEndTimestamp(AsDateTime(reply.at("weeklyEndTs")));
     }
     if (reply.contains("dailyReward")) applyDailyReward(reply.at("dailyReward"));
-    if (reply.contains("grantGold")) {
-        ShopManager::Instance().GrantFreeGold(AsInt(reply.at("grantGold")));
-        // A gift is sent only once.
-        GameManager::Instance().saveCurrentState();
-    }
     if (reply.contains("subscriptionExpirationTS")) {
         record().noAdSubscriptionExpirationTS = AsDateTime(reply.at("subscriptionExpirationTS"));
+    }
+    // Last, so that a flag that cannot be read leaves the gift with the server, which gives it again.
+    if (reply.contains("grantGold")) {
+        ShopManager::Instance().GrantFreeGold(AsInt(reply.at("grantGold")));
+        GameManager::Instance().saveCurrentState();
     }
 }
 

@@ -22,10 +22,11 @@ std::string eventMode() {
     return game ? game->currentEventMode : DEFAULT_EVENT_MODE;
 }
 
-/// The game that stands in for a lost one has no score, and could not keep the gifts that answer one.
-bool isStandInGame() {
+/// The game that stands in for a lost one has no score. Neither it nor a game that the clock has rolled back
+/// could keep the gifts that answer one.
+bool savingIsLocked() {
     const LocalSaves* saves = LocalSaves::TryInstance();
-    return saves && saves->lockSaveForError;
+    return saves && saves->IsLocked();
 }
 
 void addIdentities(wire::Fields& data) {
@@ -202,12 +203,12 @@ void PlayerRequests::EventGoWest(ReplyCallback callback) const {
 }
 
 void ScoreRequests::SubmitScore(ReplyCallback callback, double score) const {
-    if (isStandInGame()) return;
+    if (savingIsLocked()) return;
     post("score/submit", std::move(callback), {{"score", fmt::to_string(score)}});
 }
 
 void ScoreRequests::EventSubmit(ReplyCallback callback, double lifetimeprofits, int milestone) const {
-    if (isStandInGame()) return;
+    if (savingIsLocked()) return;
     post("score/event-submit", std::move(callback),
          {{"profits", fmt::to_string(lifetimeprofits)}, {"milestones", std::to_string(milestone)}});
 }
