@@ -62,6 +62,20 @@ TEST_F(Store, AnOrderThatComesBackIsNotGrantedAgainAndAnUnknownOneStaysPending) 
     }
 }
 
+TEST_F(Store, AnOrderWhoseGrantCouldNotBeSavedComesBack) {
+    Play("tap Wallet/Open\n tap Store/Window/Gold/Scroll/Packs/normal.pack.1/Buy");
+    // The clock is turned back while the gold is handed over.
+    IAPManager& store = IAPManager::Instance();
+    store.BoughtSomething.Subscribe(store, [this] { CurrentDevice().clock.error -= engine::FromSeconds(3600); });
+    Play("include store/pay.inc");
+    EXPECT_THAT(HeldOrders(), HasSubstr("normal.pack.1"));
+    Play("kill\n clock +3600");
+    EnterTown();
+    Wait(1.5);
+    EXPECT_EQ(Wallet().CurrentGold(), 500);
+    EXPECT_THAT(HeldOrders(), Not(HasSubstr("normal.pack.1")));
+}
+
 TEST_F(Store, ASignedOrderIsReadFromItsClaims) {
     Deliver({"", {"normal.pack.1"}, "not a signature"});
     Deliver({"", {"normal.pack.1"}, "e30.e30.e30"});

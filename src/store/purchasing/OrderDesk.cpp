@@ -91,8 +91,9 @@ void OrderDesk::settle(const Order& order) {
     for (const std::string& productId : order.productIds) {
         if (!ProcessPurchase_General(purchaseOf(order, productId))) allGranted = false;
     }
-    GameManager::Instance().saveCurrentState();
-    if (allGranted && engine::Prefs().IsSaved()) service.Confirm(order);
+    // A refused save has rolled the grant back or would lose it. Unconfirmed, the order comes back at the next launch.
+    const bool saved = LocalSaves::Instance().saveCurrentState();
+    if (allGranted && saved && engine::Prefs().IsSaved()) service.Confirm(order);
 }
 
 OrderDesk::Purchase OrderDesk::purchaseOf(const Order& order, const std::string& cartProductId) const {
