@@ -114,10 +114,9 @@ TEST_F(ClientTest, OnlyAGoodReplyWithNoStoppingFlagReachesTheCaller) {
         Wait(0);
         EXPECT_FALSE(IsShown("Network/Busy")) << name;
     };
-    for (const char* reply :
-         {R"({"maintenance": false})", R"({"getLatestVersion": null})", R"({"forceIdleScene": 0})",
-          R"({"promptIncompatibleDates": true})", R"({"promptSync": true})", R"({"forceLoad": {}, "forced": null})",
-          R"({"offer": {"start": "soon"}})", R"({"cardsCosts": {}})", "[]"}) {
+    for (const char* reply : {R"({"maintenance": false})", R"({"getLatestVersion": null})", R"({"forceIdleScene": 0})",
+                              R"({"promptIncompatibleDates": true})", R"({"promptSync": true})",
+                              R"({"forceLoad": {}, "forced": null})", R"({"offer": {"start": "soon"}})", "[]"}) {
         Wire().Fake(path, Json::parse(reply));
         ask(reply);
     }

@@ -2,8 +2,10 @@
 #include "core/MoneyHandler.h"
 #include "economy/businesses/BusinessHandler.h"
 #include "economy/businesses/BusinessesManager.h"
+#include "engine/Json.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
+#include "services/network/NetworkRequests.h"
 #include "store/GoldBoosters.h"
 #include "store/IAPManager.h"
 #include "store/offers/StarterPackManager.h"
@@ -119,6 +121,21 @@ TEST_F(Store, CardsOfTheDayMustBeTodaysAndSound) {
         engine::Prefs().SetString("cardsCosts",
                                   fmt::format(R"({{"leader":1,"normal":1,"precious":1,"rare":{}}})", offer.cost));
         EXPECT_EQ(ReadDailyCards().has_value(), offer.sold) << offer.day << " " << offer.card << " " << offer.cost;
+    }
+}
+
+TEST_F(Store, ThePricesOfTheDayMayComeAsTextOrAsAnObject) {
+    const std::string costs = R"({"leader":1,"normal":2,"precious":3,"rare":4})";
+    for (const auto& [sent, sold] : {std::pair{engine::Json(costs), true},
+                                     {engine::Json::parse(costs), true},
+                                     {engine::Json(7), false},
+                                     {engine::Json::array(), false}}) {
+        const auto heard = std::make_shared<bool>();
+        Wire().Amend("player/check", {{"cardsCosts", sent}});
+        NetworkRequests::Instance().RequestsPlayer.Check([heard](const engine::Json&) { *heard = true; });
+        Wait(0.2);
+        EXPECT_TRUE(*heard) << sent;
+        EXPECT_EQ(ReadDailyCards().has_value(), sold) << sent;
     }
 }
 

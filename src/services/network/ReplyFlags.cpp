@@ -158,9 +158,10 @@ void storeText(const Json& reply, const char* flag, const char* key) {
     if (reply.contains(flag)) Prefs().SetString(key, AsText(reply.at(flag)));
 }
 
+// The shop judges them when it shows them, and hides the cards of the day if they are malformed.
 void applyDailyCards(const Json& reply) {
     storeText(reply, "dailyCards", prefs::DAILY_CARDS);
-    if (reply.contains("cardsCosts")) Prefs().SetString(prefs::CARDS_COSTS, reply.at("cardsCosts").get<std::string>());
+    storeText(reply, "cardsCosts", prefs::CARDS_COSTS);
 }
 
 /// A pending deletion is one player's, and does not follow the device through a sign-in or sign-out.
