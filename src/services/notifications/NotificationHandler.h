@@ -22,7 +22,8 @@ public:
     NotificationHandler();
 
     static void Initialize();
-    /// Replaces any reminder with that id. A delay that has run out is due at once.
+    /// Replaces any reminder with that id. One whose delay ran out during this run is due at once, and one
+    /// whose delay ran out before the run began is cancelled.
     static void ScheduleNotification(int durationSecs, std::string name, std::string desc, int id);
     static void CancelNotification(int id);
     /// The game's name as a reminder's title: in Farsi its own, and otherwise the one given.
