@@ -79,6 +79,19 @@ TEST_F(ClientTest, AnAwaitedRequestTakesTheWaitingOnesPlaceAndHearsOfEveryFailur
     Wait(0.1);
     EXPECT_THAT(postedValues("player/save", "save"), ElementsAre("awaited"));
 
+    // A save that was to overwrite the server's copy hands that on to the one that takes its place.
+    Wire().Hold("player/check");
+    player().Check(nullptr);
+    player().Save(nullptr, "kept", true, Precedence::Plain);
+    save("awaited and kept", Precedence::Awaited);
+    Wire().Fake("player/save", Json::object());
+    Wire().Release();
+    Wait(0.1);
+    const wire::Fields last = Wire().Posted("player/save").back();
+    EXPECT_EQ(*wire::FindField(last, "save"), "awaited and kept");
+    ASSERT_TRUE(wire::FindField(last, "force"));
+    EXPECT_EQ(*wire::FindField(last, "force"), "1");
+
     Wire().Drop("player/save");
     save("lost", Precedence::Awaited);
     Wait(0.1);
@@ -88,7 +101,7 @@ TEST_F(ClientTest, AnAwaitedRequestTakesTheWaitingOnesPlaceAndHearsOfEveryFailur
     Wire().FakeBody("player/save", "<html>");
     save("rubbish", Precedence::Awaited);
     Wait(0.1);
-    EXPECT_THAT(answered, ElementsAre("awaited", "no lost", "no refused", "no rubbish"));
+    EXPECT_THAT(answered, ElementsAre("awaited", "awaited and kept", "no lost", "no refused", "no rubbish"));
 }
 
 TEST_F(ClientTest, MovesOnAfterThirtySecondsAndStillHandlesTheLateReply) {

@@ -101,6 +101,9 @@ void NetworkManagerAdapter::enqueue(Request request, Precedence precedence) {
     if (waiting == requestList.end() || hasPath(request.url, StoreRequests::URL_ORDER)) {
         requestList.push_back(std::move(request));
     } else if (precedence != Precedence::Plain || wire::FindField(request.data, "force")) {
+        // A save that the player told to overwrite the server's copy still does so in the one that replaces it.
+        const std::string* force = wire::FindField(waiting->data, "force");
+        if (force && !wire::FindField(request.data, "force")) request.data.emplace_back("force", *force);
         *waiting = std::move(request);
     } else {
         return;
