@@ -28,7 +28,7 @@ std::shared_ptr<engine::HttpTransfer> Switchboard::Send(const engine::HttpReques
     if (meddling.repeated) server->Send(request);
     auto answer = meddling.reachesServer ? server->Send(request) : nullptr;
     auto transfer = std::make_shared<engine::HttpTransfer>();
-    calls.push_back({request.url, transfer, std::move(answer), std::move(meddling), trueTime.Now()});
+    calls.push_back({request.url, transfer, std::move(answer), std::move(meddling)});
     return transfer;
 }
 
@@ -54,8 +54,10 @@ bool Switchboard::deliver(Call& call) {
 }
 
 bool Switchboard::hasGoneSilent(Call& call, const engine::HttpTransfer& caller) {
+    // Each reading of a clock moves it on, so only the calls that are held read it: the others must leave the
+    // game's time as it was.
     const engine::Ticks now = trueTime.Now();
-    if (caller.downloadedBytes != call.bytesHeard) {
+    if (call.heardAt == 0 || caller.downloadedBytes != call.bytesHeard) {
         call.bytesHeard = caller.downloadedBytes;
         call.heardAt = now;
     }

@@ -73,7 +73,7 @@ private:
         std::weak_ptr<engine::HttpTransfer> caller;
         std::shared_ptr<engine::HttpTransfer> answer;
         Meddling meddling;
-        /// The last time that a byte came, which a test may fake.
+        /// When it was first held, then the last time that a byte came, which a test may fake.
         engine::Ticks heardAt = 0;
         std::int64_t bytesHeard = 0;
     };
