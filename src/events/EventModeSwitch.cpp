@@ -140,7 +140,10 @@ void EventModeSwitch::SwitchEventMode(const std::string& newMode) {
         engine::LogError("Exception: {}", error.what());
         // The managers hold parts of two modes until a load has gone through.
         saves.lockSaveForError = true;
-        if (!game.IsDefaultMode()) return SwitchEventMode(DEFAULT_EVENT_MODE);
+        if (!game.IsDefaultMode()) {
+            SwitchEventMode(DEFAULT_EVENT_MODE);
+            return ShowRefusal("event_load_failed");
+        }
     }
 
     RecordInstaller::Instance().handleForceLoad(game.progressData, false);

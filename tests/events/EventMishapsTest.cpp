@@ -3,6 +3,7 @@
 #include "core/saving/CloudSync.h"
 #include "core/saving/LocalSaves.h"
 #include "economy/businesses/BusinessesManager.h"
+#include "engine/io/Preferences.h"
 #include "events/EventCodes.h"
 #include "events/EventModeSwitch.h"
 #include "profile/accounts/PrivacyActions.h"
@@ -92,6 +93,32 @@ TEST_F(EventMishaps, ABundleThatNeverComesEndsTheWaitWithARefusal) {
     Play("include events/announced.inc\n hold-replies Events/event_duel\n tap Event/Info/Yes\n wait 1");
     Play("expect Network/Busy\n skip 61\n wait 0.5\n expect-not Network/Busy\n expect PopUps/PopUp/Message *wagons*");
     EXPECT_TRUE(game().IsDefaultMode());
+}
+
+TEST_F(EventMishaps, AnEventThatCannotBeSetUpLeavesTheTownAsItWasAndSaysSo) {
+    Play("include events/announced.inc\n tap Event/Info/No");
+    // No event's tables can break the setting up, so the sack does, when the join ends its boost halfway.
+    SackBonusHandler& sack = SackBonusHandler::Instance();
+    for (int tries = 0; tries < 50 && !sack.IsActiveBonus(); ++tries) {
+        Play("skip 300\n wait 0.1\n tap Sack/Catch\n wait 1\n key back");
+    }
+    ASSERT_TRUE(sack.IsActiveBonus());
+    sack.BonusChangedEvent.Subscribe(sack, [] {
+        if (!game().IsDefaultMode()) throw std::runtime_error("A wheel came off");
+    });
+    const double mainCash = cash();
+    game().saveCurrentState();
+    const auto storedTown = [] {
+        return engine::ParseJson(engine::Prefs().GetString(LocalSaves::LAST_SAVE))["eventModeProgressData"]["default"];
+    };
+    const engine::Json town = storedTown();
+
+    Play("tap Event/Badge/Open\n tap PopUps/PopUp/Yes\n wait 1\n expect PopUps/PopUp/Message *wagons*");
+    expectTownWith(mainCash);
+    EXPECT_EQ(storedTown(), town);
+    Play("tap PopUps/PopUp/Yes");
+    rejoin();
+    EXPECT_EQ(game().currentEventMode, EVENT_MODE_DUEL);
 }
 
 TEST_F(EventMishaps, AnErasedGameStaysErasedAndTakesTheEventWithIt) {
