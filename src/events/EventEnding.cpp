@@ -23,7 +23,7 @@ void EventEnding::EndEvent(const std::string& eventId) {
     engine::Prefs().DeleteKey(prefs::EVENT_ASSET_BUNDLE_VERSION);
 
     EventAnnouncer::Instance().ShowEndEventInfoPopup();
-    CheckEndEventAction();
+    CheckEndEventReward();
 }
 
 void EventEnding::CheckEndEventReward() {

@@ -176,6 +176,21 @@ TEST_F(Events, AnEarlierRunsResultsWaitForTheMainGameAndPayOnce) {
     EXPECT_EQ(trophies("4-10"), 1);
 }
 
+TEST_F(Events, AnEarlierRunsResultsWaitBehindTheEndOfTheEvent) {
+    join();
+    sendResults("event_retired-1", "event_retired", 5);
+    // The ended run's own results would take their place.
+    Play("hold-replies player/save\n hold-replies score/submit\n hold-replies score/event-submit");
+    Away(PAST_THE_END);
+    Play("wait-for Event/Info\n wait 1\n expect-not Ranks/EventResults");
+    EXPECT_TRUE(game().IsDefaultMode());
+    EXPECT_EQ(cards(), 0);
+
+    Play("tap Event/Info/Yes\n wait-for Ranks/EventResults");
+    EXPECT_GT(cards(), 0);
+    EXPECT_EQ(trophies("4-10"), 1);
+}
+
 TEST_F(Events, AJoinThatFailsLeavesThePlayerInTownToTryAgain) {
     Play("include events/announced.inc");
     Wire().Amend("player/switch-event-mode", {{"error", "no"}});
