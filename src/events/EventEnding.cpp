@@ -39,10 +39,15 @@ void EventEnding::AskForResults() {
     GameManager::Instance().saveToCloud(false);
 }
 
+bool EventEnding::AreResultsWaiting() {
+    const engine::Preferences& prefs = engine::Prefs();
+    return prefs.HasKey(prefs::LAST_EVENT_DATA) && !prefs.GetBool(prefs::LAST_EVENT_RECEIVED_ALERT_REWARD);
+}
+
 void EventEnding::CheckEndEventAction() {
-    engine::Preferences& prefs = engine::Prefs();
-    if (!prefs.HasKey(prefs::LAST_EVENT_DATA) || prefs.GetBool(prefs::LAST_EVENT_RECEIVED_ALERT_REWARD)) return;
+    if (!AreResultsWaiting()) return;
     if (!GameManager::Instance().IsDefaultMode() || !LocalSaves::Instance().CanSave()) return;
+    engine::Preferences& prefs = engine::Prefs();
     try {
         EndEventAction(engine::ParseJson(prefs.GetString(prefs::LAST_EVENT_DATA)));
     } catch (const std::exception& error) {

@@ -18,6 +18,8 @@ public:
     void CheckEndEventRewardSoon();
     /// Results come only with the reply to a save.
     void AskForResults();
+    /// A run's results have come and are not yet paid.
+    static bool AreResultsWaiting();
 
 protected:
     void OnStart() override { CheckEndEventRewardSoon(); }

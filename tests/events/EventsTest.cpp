@@ -8,6 +8,7 @@
 #include "events/EventCalendar.h"
 #include "events/EventCodes.h"
 #include "events/EventData.h"
+#include "profile/ranks/Results.h"
 #include "rewards/cards/CardsManager.h"
 #include "rewards/trophies/Trophies.h"
 #include "services/network/ServerPrefs.h"
@@ -179,8 +180,6 @@ TEST_F(Events, AnEarlierRunsResultsWaitForTheMainGameAndPayOnce) {
 TEST_F(Events, AnEarlierRunsResultsWaitBehindTheEndOfTheEvent) {
     join();
     sendResults("event_retired-1", "event_retired", 5);
-    // The ended run's own results would take their place.
-    Play("hold-replies player/save\n hold-replies score/submit\n hold-replies score/event-submit");
     Away(PAST_THE_END);
     Play("wait-for Event/Info\n wait 1\n expect-not Ranks/EventResults");
     EXPECT_TRUE(game().IsDefaultMode());
@@ -189,6 +188,37 @@ TEST_F(Events, AnEarlierRunsResultsWaitBehindTheEndOfTheEvent) {
     Play("tap Event/Info/Yes\n wait-for Ranks/EventResults");
     EXPECT_GT(cards(), 0);
     EXPECT_EQ(trophies("4-10"), 1);
+}
+
+TEST_F(Events, TwoRunsResultsArePaidInTurnAndOnceThoughTheLaterComeWhileTheEarlierWait) {
+    join();
+    earn(0.5);
+    Quit();
+    // Back when the railroad runs, and the duel's results come only once the player is in it.
+    Clock().Advance(3 * 24 * engine::TICKS_PER_HOUR);
+    Play("drop-reply player/save\n wait-for Event/Info");
+    enter();
+    ASSERT_EQ(game().currentEventMode, EVENT_MODE_RAILROAD);
+    ASSERT_TRUE(engine::Contains(engine::Prefs().GetString(prefs::LAST_EVENT_DATA), "event_duel"));
+    earn(0.5);
+    Away(5 * 24 * 3600);
+    Play("wait-for Event/Info\n wait 1");
+
+    // The railroad's results come behind its end, with a gift, while the duel's still wait.
+    Server().Override(R"({"gifts": {"welcome": {"gold": 50}}})");
+    const int goldBefore = gold();
+    askServer();
+    EXPECT_EQ(gold(), goldBefore);
+    EXPECT_EQ(cards(), 0);
+
+    Kill();
+    Wait(1);
+    for (int again = 0; again < 3; ++again) askServer();
+    EXPECT_THAT(game().progressData.eventRewardsCollected,
+                testing::ElementsAre(testing::StartsWith("event_duel"), testing::StartsWith("event_railroad")));
+    EXPECT_EQ(trophies("1"), 2);
+    EXPECT_EQ(cards(), 2 * WeeklyPatentAmount(0));
+    EXPECT_EQ(gold(), goldBefore + 50);
 }
 
 TEST_F(Events, AJoinThatFailsLeavesThePlayerInTownToTryAgain) {

@@ -147,12 +147,37 @@ TEST_F(Ranks, AWeekIsPaidWholeAndOnceOrNotAtAll) {
     receiveWeeklyResults(start + R"({"rank": "last"}}})");
     EXPECT_EQ(cardsOwned(), 0);
     EXPECT_TRUE(trophies.at("score").empty());
+    EXPECT_FALSE(RanksManager::AreWeeklyResultsWaiting()) << "it would hold back every later week";
 
     receiveWeeklyResults(start + R"({"rank": 600000, "points": 1, "weeklyPoints": 5}}})");
     EXPECT_TRUE(IsShown("Ranks/WeeklyResults"));
     EXPECT_EQ(cardsOwned(), WeeklyPatentAmount(3) + WeeklyPatentAmount(14));
     EXPECT_EQ(trophies.at("score").at("4-10"), 1);
     EXPECT_EQ(trophies.at("resets").at("500001+"), 1);
+}
+
+TEST_F(Ranks, AWeekThatEndsWhileTheWeekBeforeWaitsIsPaidAfterIt) {
+    Play(R"(date 2026-06-07 23:58:00
+            restart
+            if Daily/Window tap Daily/Window/Close
+            skip 21
+            wait-for Ranks/Open #1)");
+    // The week ends while replies are on their way, and the week before waits unpaid, as a reply that came late
+    // while an event was being played leaves it.
+    Play("hold-replies player/save\n hold-replies score/submit\n skip 61\n wait 0.2\n skip 61\n wait 0.2");
+    engine::Prefs().SetString(prefs::LAST_WEEKLY_DATA, R"({"weekly_id": "2026-W22", "totalWeeklyPoints": 50,
+        "ranks": {"resets": {"rank": 10, "points": 1, "weeklyPoints": 50}}})");
+    engine::Prefs().SetBool(prefs::LAST_WEEK_RECEIVED_ALERT_REWARD, false);
+    Play("release-replies\n wait 1");
+    for (int save = 0; save < 3; ++save) {
+        GameManager::Instance().saveToCloud(false);
+        Wait(1);
+    }
+
+    auto trophies = GameManager::Instance().progressData.trophiesEarned;
+    EXPECT_EQ(trophies["resets"]["4-10"], 1);
+    EXPECT_EQ(trophies["score"]["1"], 1);
+    EXPECT_EQ(cardsOwned(), WeeklyPatentAmount(3) + WeeklyPatentAmount(0));
 }
 
 }  // namespace

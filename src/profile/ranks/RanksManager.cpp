@@ -75,9 +75,11 @@ void RanksManager::UpdateWeeklyEndTimestamp(engine::Ticks ticks) {
 }
 
 void RanksManager::CheckOpenWeeklyPopUp() {
-    const bool isWaiting =
-        Prefs().HasKey(prefs::LAST_WEEKLY_DATA) && !Prefs().GetBool(prefs::LAST_WEEK_RECEIVED_ALERT_REWARD, true);
-    if (isWaiting && GameManager::Instance().IsDefaultMode()) OpenWeeklyPopUp(true);
+    if (AreWeeklyResultsWaiting() && GameManager::Instance().IsDefaultMode()) OpenWeeklyPopUp(true);
+}
+
+bool RanksManager::AreWeeklyResultsWaiting() {
+    return Prefs().HasKey(prefs::LAST_WEEKLY_DATA) && !Prefs().GetBool(prefs::LAST_WEEK_RECEIVED_ALERT_REWARD, true);
 }
 
 CardIds RanksManager::GetWeeklyPatentRewardFromIndex(int band) {
@@ -87,6 +89,8 @@ CardIds RanksManager::GetWeeklyPatentRewardFromIndex(int band) {
 void RanksManager::OpenWeeklyPopUp(bool grantRewards) {
     // The whole record is read before anything is paid, so that a flaw in it cannot pay a part twice.
     const std::optional<WeeklyResults> results = storedWeeklyResults();
+    // Results that nobody can read are given up, so that they hold back no later ones.
+    if (!results && grantRewards) Prefs().SetBool(prefs::LAST_WEEK_RECEIVED_ALERT_REWARD, true);
     if (!results) return;
     weeklyPopUp.UpdateInfo(*results, grantRewards ? grantWeeklyRewards(*results) : CardIds());
     weeklyPopUp.Show();

@@ -34,6 +34,8 @@ public:
     void UpdateWeeklyEndTimestamp(engine::Ticks ticks);
     /// Pays and shows the week's results, if some are waiting and no event is being played.
     void CheckOpenWeeklyPopUp();
+    /// A week's results have come and are not yet paid.
+    static bool AreWeeklyResultsWaiting();
     /// Shows the last results again, and pays nothing.
     void OpenOldWeeklyPopUp() { OpenWeeklyPopUp(false); }
     /// A fresh draw of the cards that a place in that band wins. They are not granted.

@@ -156,9 +156,11 @@ void NetworkManagerAdapter::handleBody(const std::string& body, const ReplyCallb
 
     if (!applySteeringFlags(reply)) return;
     // Once signed for, a reward is forgotten by the server, so it is signed for only once it has been saved.
-    // One that cannot be saved at once stays with the server, which gives it again.
+    // One that cannot be saved at once stays with the server, which gives it again; so do results while the
+    // game still holds a set of their kind unpaid, for it has room for only one.
     const std::optional<std::string> receipt = receiptOf(reply);
-    const bool takesReward = receipt && !hasSignedFor(*receipt) && LocalSaves::Instance().CanSave();
+    const bool takesReward =
+        receipt && !hasSignedFor(*receipt) && LocalSaves::Instance().CanSave() && !WouldReplaceWaitingResults(reply);
     if (receipt && !takesReward) {
         // Gifts and results only ride along on a reply. Any other reward is all that its reply is about.
         if (reply.erase("grantGold") + reply.erase("alerts") == 0) return;

@@ -20,6 +20,8 @@
 #include "store/ShopManager.h"
 #include "store/offers/DiscountOffer.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -233,6 +235,15 @@ void ApplyReplyFlags(const Json& reply) {
     applyDailyCards(reply);
     applyIdentity(reply);
     if (inMainScene()) applyToGame(reply);
+}
+
+bool WouldReplaceWaitingResults(const Json& reply) {
+    if (!reply.contains("alerts")) return false;
+    return std::ranges::any_of(reply.at("alerts"), [](const Json& alert) {
+        const int id = AsInt(alert.at("alert_id"));
+        return (id == WEEKLY_RESULTS_ALERT && RanksManager::AreWeeklyResultsWaiting()) ||
+               (id == EVENT_RESULTS_ALERT && EventEnding::AreResultsWaiting());
+    });
 }
 
 int AsBundleVersion(const Json& serverVersion) {
