@@ -72,8 +72,15 @@ TEST_F(ServicesTest, ReadsLinks) {
 }
 
 TEST_F(ServicesTest, AnUpdateClearsThePreferencesButNotTheGameOrTheAccount) {
-    const std::vector<std::string> spared{"dfjaldfj", "asdfasghj",  "orvanelId",           "facebookId",
-                                          "uid",      "firstTimer", "UserSelectedProgress"};
+    const std::vector<std::string> spared{"dfjaldfj",
+                                          "asdfasghj",
+                                          "orvanelId",
+                                          "facebookId",
+                                          "uid",
+                                          "firstTimer",
+                                          "UserSelectedProgress",
+                                          "LAST_WEEKLY_DATA",
+                                          "LAST_EVENT_DATA_PREF"};
     for (const std::string& key : spared) engine::Prefs().SetString(key, "mine");
     for (const std::string& version : {engine::Setting("version"), std::string("0.9.0")}) {
         engine::Prefs().SetString("gamedata", "old");
