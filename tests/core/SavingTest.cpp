@@ -221,17 +221,24 @@ TEST_F(Saving, ARecordThatCannotBePlayedIsPutAsideAndTheCloudCopyRestored) {
 
 TEST_F(Saving, ACycleThatEndsOutOfAllReasonEndsAtTheSave) {
     earnGold();
+    Json record = saved();
+    const engine::Ticks lastSave = record.at("lastSaveTs");
+    // A row with an accountant and a discount may well take two days, and is left alone.
+    const engine::Ticks longCycle = lastSave + 2 * engine::TICKS_PER_DAY;
+    Json& stored = record["eventModeProgressData"]["default"]["businessesCollectTimestamps"];
+    stored[0] = 1;
+    stored[1] = 3'000'000'000'000'000'000;
+    stored[2] = longCycle;
+    stored[3] = 0;
+    const ProgressDataHandler read{record};
+    const std::vector<engine::Ticks>& mended = read.eventModeProgressData.at("default").businessesCollectTimestamps;
+    EXPECT_EQ(std::vector(mended.begin(), mended.begin() + 4),
+              (std::vector<engine::Ticks>{lastSave, lastSave, longCycle, 0}));
+
     const std::string ends = "patch-pref dfjaldfj /eventModeProgressData/default/businessesCollectTimestamps/";
     Play("wait 0.5\n offline on\n " + ends + "0 1\n " + ends + "1 3000000000000000000\n restart\n wait 1");
     Play("expect-not Game/Installer/Notice");
     EXPECT_FALSE(MoneyHandler::Instance().HasEnoughCash(1e9)) << "no centuries of profit";
-
-    const Json record = saved();
-    const engine::Ticks lastSave = record.at("lastSaveTs");
-    for (const engine::Ticks end : record.at("eventModeProgressData").at("default").at("businessesCollectTimestamps")) {
-        EXPECT_LE(end, lastSave + engine::TICKS_PER_DAY);
-        EXPECT_TRUE(end <= 0 || end >= wire::UNIX_EPOCH_TICKS) << end;
-    }
 }
 
 TEST_F(Saving, AGameTakenOverByAnotherDeviceIdlesUntilReconnected) {

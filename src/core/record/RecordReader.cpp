@@ -161,12 +161,15 @@ void readEventProfits(const Json& stored, OrderedMap<double>& profits) {
     }
 }
 
-/// No cycle lasts a day, so a running one ends within a day of the save. An end from before 1970 or long after the
-/// save is a damaged number: it would pay for centuries away, or never come. That cycle ends at the save instead.
+/// Far longer than any cycle, even the longest row's with an accountant and a discount, which last two days.
+constexpr engine::Ticks LONGEST_CYCLE = 30 * engine::TICKS_PER_DAY;
+
+/// A running cycle ends before the save is a cycle old. An end from before 1970 or long after the save is a damaged
+/// number: it would pay for centuries away, or never come. That cycle ends at the save instead.
 void mendCycleEnds(engine::Ticks lastSave, EventModeProgressData& mode) {
     if (lastSave < wire::UNIX_EPOCH_TICKS || lastSave > wire::MAX_DATE_TICKS) return;
     for (engine::Ticks& end : mode.businessesCollectTimestamps) {
-        if (end > 0 && (end < wire::UNIX_EPOCH_TICKS || end - lastSave > engine::TICKS_PER_DAY)) end = lastSave;
+        if (end > 0 && (end < wire::UNIX_EPOCH_TICKS || end - lastSave > LONGEST_CYCLE)) end = lastSave;
     }
 }
 
