@@ -226,6 +226,18 @@ TEST_F(ReplyMishaps, AGiftWhoseReplyCannotBeReadIsGivenAgainAndOnlyOnce) {
     }
 }
 
+TEST_F(ReplyMishaps, AGiftOnAReplyThatItsCallerCannotReadIsGivenOnce) {
+    const int expected = gold() + 50;
+    Server().Override(R"({"gifts": {"welcome": {"gold": 50}}})");
+    Wire().Amend("score/submit", {{"scoreRank", "soon"}});
+    Play("skip 61\n wait 0.5");
+    ASSERT_EQ(gold(), expected) << "the score's reply brought the gift";
+    Play("skip 61\n wait 0.5");
+    saveEverywhere();
+    saveEverywhere();
+    EXPECT_EQ(gold(), expected);
+}
+
 /// Something that befalls the next request to a path.
 struct Mishap {
     const char* name;

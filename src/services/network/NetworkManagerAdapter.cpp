@@ -137,17 +137,19 @@ void NetworkManagerAdapter::handleResponse(const engine::HttpTransfer& finished,
         return;
     }
 
-    // These two are what reading a missing or mistyped member throws.
+    // These two are what reading a missing or mistyped member throws. A caller that has had the reply already
+    // is not told again that it failed.
+    bool answered = false;
     try {
-        handleBody(finished.body, onComplete);
+        handleBody(finished.body, onComplete, answered);
     } catch (const engine::Json::exception& error) {
-        reportUnusable(onComplete, error);
+        reportUnusable(answered ? nullptr : onComplete, error);
     } catch (const std::invalid_argument& error) {
-        reportUnusable(onComplete, error);
+        reportUnusable(answered ? nullptr : onComplete, error);
     }
 }
 
-void NetworkManagerAdapter::handleBody(const std::string& body, const ReplyCallback& onComplete) {
+void NetworkManagerAdapter::handleBody(const std::string& body, const ReplyCallback& onComplete, bool& answered) {
     const std::optional<wire::OpenedReply> opened = wire::OpenReply(body, engine::Setting("passphrase"));
     if (!opened) throw std::invalid_argument("it is no envelope, or does not decipher");
     engine::Json reply = engine::ParseJson(opened->json);
@@ -167,8 +169,18 @@ void NetworkManagerAdapter::handleBody(const std::string& body, const ReplyCallb
     }
     ApplyReplyFlags(reply);
     if (!opened->success) reply["success"] = false;
-    if (onComplete) onComplete(reply);
-    if (takesReward && LocalSaves::Instance().saveCurrentState()) signFor(*receipt);
+    // What the flags granted is in the game even when the caller then fails, and must not come again.
+    const auto signIfSaved = [&] {
+        if (takesReward && LocalSaves::Instance().saveCurrentState()) signFor(*receipt);
+    };
+    answered = true;
+    try {
+        if (onComplete) onComplete(reply);
+    } catch (...) {
+        signIfSaved();
+        throw;
+    }
+    signIfSaved();
 }
 
 // A flag counts by being there, even as false or null.

@@ -42,7 +42,8 @@ private:
     };
 
     void enqueue(Request request, Precedence precedence);
-    void handleBody(const std::string& body, const ReplyCallback& onComplete);
+    /// `answered` tells whether the caller has had the reply, in case it throws.
+    void handleBody(const std::string& body, const ReplyCallback& onComplete, bool& answered);
     /// These tell whether the handling of the reply goes on.
     bool applySteeringFlags(const engine::Json& reply);
     bool applyForceLoad(const engine::Json& reply);
