@@ -99,6 +99,15 @@ TEST_F(Ranks, PagingAsksAgainForAPageThatWasLost) {
     EXPECT_EQ(rows.Children().size(), 61u);
 }
 
+TEST_F(Ranks, APageThatComesLateIsStillShown) {
+    Wire().Fake("score/fetch", page(1, 21, 1));
+    Wire().Hold("score/fetch");
+    Play("tap Ranks/Open\nwait 6");
+    Wire().Release();
+    Wait(0.5);
+    EXPECT_EQ(static_cast<engine::ScrollView&>(Shown("Ranks/Window/List/Rows")).Children().size(), 21u);
+}
+
 TEST_F(Ranks, EventBoardsWriteTheirValuesTheirOwnWay) {
     RanksManager::Instance().ShowEventTabs(true);
     Wire().Fake("score/fetch", page(1, 1, 1, "event.profits", 1250000));

@@ -19,7 +19,8 @@ constexpr engine::Color PLAIN_COLOR{1, 1, 1, 39 / 255.0f};
 constexpr int MEDALS = 3;
 /// A board of which no more rows than this are kept is fetched again at each visit.
 constexpr int FEW_ROWS = 9;
-/// A failed fetch never answers. A page that has not come by then is taken for lost, and paging may ask for it again.
+/// A failed fetch never answers. A page that has not come by then is taken for lost, and paging may ask for it again;
+/// should it come after all, it is still taken.
 constexpr float SECONDS_BEFORE_ASKING_AGAIN = 5;
 constexpr const char* GIVE_UP = "GiveUpOnPage";
 
@@ -113,8 +114,8 @@ void RanksList::request(std::string username, int rank) {
 void RanksList::send() {
     const ScoreRequests& requests = NetworkRequests::Instance().RequestsScore;
     const char* board = NamesOf(selectedRank).requestKey;
-    const ReplyCallback onReply =
-        Guard([this, serial = pending->serial](const engine::Json& reply) { onFetchedScores(serial, reply); });
+    const ReplyCallback onReply = Guard([this, serial = pending->serial, board = selectedRank](
+                                            const engine::Json& reply) { onFetchedScores(serial, board, reply); });
     if (pending->username.empty()) {
         requests.FetchScoresByRank(onReply, board, pending->rank, FETCH_SCORES_RANGE);
     } else {
@@ -124,10 +125,14 @@ void RanksList::send() {
     Invoke(GIVE_UP, SECONDS_BEFORE_ASKING_AGAIN, [this] { pending.reset(); });
 }
 
-void RanksList::onFetchedScores(int serial, const engine::Json& reply) {
-    if (!pending) return;
-    // The player has moved on since. What they want now may have been dropped while this one waited its turn.
-    if (serial != pending->serial) return send();
+void RanksList::onFetchedScores(int serial, RankingType board, const engine::Json& reply) {
+    if (board != selectedRank) {
+        // The player has moved on since. What they want now may have been dropped while this one waited its turn.
+        if (pending && serial != pending->serial) send();
+        return;
+    }
+    // A page that was given up on may still come, late, and is as good as the one asked for again: rows that
+    // are there already are not added twice.
     pending.reset();
 
     const RanksData& ranks = activeRanks();

@@ -60,7 +60,7 @@ private:
     RanksData& activeRanks() { return allRanks.at(static_cast<std::size_t>(selectedRank)); }
     void request(std::string username, int rank);
     void send();
-    void onFetchedScores(int serial, const engine::Json& reply);
+    void onFetchedScores(int serial, RankingType board, const engine::Json& reply);
     bool merge(const engine::Json& reply);
     void showFirstPage();
     void showFurtherPage(int rowsAddedAbove);
