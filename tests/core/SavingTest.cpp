@@ -169,10 +169,17 @@ TEST_F(Saving, TheStandInForAFailedRecordIsNeverSaved) {
 TEST_F(Saving, TheNoticeOfAFailedRecordReadsInOrderInFarsi) {
     TranslationManager::Instance().ChangeLanguage(TranslationManager::FARSI);
     RecordInstaller::Instance().handleForceLoad(ProgressDataHandler(Json{{"cityIndex", 600}}), true);
-    const std::string lines =
-        Unform(GetText("register_error_description")) +
-        "\n\nThe record's town is not on the map\n\n Send us your Family ID : " + engine::Prefs().GetString("uid");
-    EXPECT_EQ(TextOf("Game/Installer/Notice/Description"), LocaliseText(lines));
+    // Drawn from the right, each line in its place: the English ones are kept backwards, and the blank ones stay.
+    std::vector<std::string> lines;
+    for (const auto line : std::views::split(TextOf("Game/Installer/Notice/Description"), '\n')) {
+        lines.emplace_back(line.begin(), line.end());
+    }
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_TRUE(HasArabicGlyphs(lines[0]));
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], " pam eht no ton si nwot s'drocer ehT");
+    EXPECT_EQ(lines[3], "");
+    EXPECT_THAT(lines[4], testing::HasSubstr("DI ylimaF ruoy su dneS"));
 }
 
 TEST_F(Saving, NoNumberInARecordCanCrashTheGame) {

@@ -208,9 +208,10 @@ void RecordInstaller::finishReplacing() {
 void RecordInstaller::registerError(const std::string& message) {
     LocalSaves::Instance().lockSaveForError = true;
     engine::LogError("{}", message);
+    // Each line is formed by itself, so that in Farsi the English ones keep their order and the blank ones stay.
+    const std::string familyId = " Send us your Family ID : " + engine::Prefs().GetString("uid");
     ShowNotice(GetText("register_error_title"),
-               JoinTexts({GetText("register_error_description"), "\n\n", message,
-                          "\n\n Send us your Family ID : ", engine::Prefs().GetString("uid")}));
+               JoinLines({GetText("register_error_description"), "", message, "", familyId}));
 }
 
 void RecordInstaller::ShowNotice(std::string title, std::string description) {

@@ -223,7 +223,8 @@ std::string JoinLines(std::initializer_list<std::string_view> lines) {
         for (const std::string_view line : lines) joined += std::exchange(lineBreak, "\n") + Unform(line);
         return LocaliseText(std::move(joined));
     }
-    for (const std::string_view line : lines) joined += ReverseText(FormText(Unform(line)));
+    // Forming ends each line with its break, but makes nothing of an empty one.
+    for (const std::string_view line : lines) joined += line.empty() ? "\n" : ReverseText(FormText(Unform(line)));
     return ConvertNumeralsToArabic(joined);
 }
 
