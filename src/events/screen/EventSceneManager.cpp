@@ -29,7 +29,7 @@ void EventSceneManager::setUpEventModeElements(std::shared_ptr<const EventData> 
     PioneersManager::Instance().SetHasUnlocked(false);
     UpgradesManager::Instance().SetHasUnlocked(false);
     OutlawsManager::Instance().SetHasUnlocked(false);
-    for (; !undoSteps.empty(); undoSteps.pop_back()) undoSteps.back()();
+    undoSteps.TakeAllBack();
     RanksManager::Instance().ShowEventTabs(event != nullptr);
     if (!event) return;
 
@@ -40,7 +40,7 @@ void EventSceneManager::setUpEventModeElements(std::shared_ptr<const EventData> 
 }
 
 void EventSceneManager::dressTown(const EventData& event) {
-    undoSteps.emplace_back([] {
+    undoSteps.Add([] {
         BackgroundHandler::Instance().loadBackground();
         ProfitBoosterHandler::Instance().SetPictures("characters/piano", "characters/piano-playing");
         SackBonusHandler::Instance().SetPictures("characters/sack", "characters/sack-open");
@@ -57,7 +57,7 @@ void EventSceneManager::dressTown(const EventData& event) {
     // The band's singers take the host's place.
     if (event.layout == EventLayout::BandTour) hide(host.stage.girl);
 
-    swapPicture(CashMachine::Instance().icon, event.Picture("cash"));
+    undoSteps.SwapPicture(CashMachine::Instance().icon, event.Picture("cash"));
     swapColor(rowColor, event.rowColor);
     swapColor(panelColor, event.panelColor);
 }
@@ -65,20 +65,20 @@ void EventSceneManager::dressTown(const EventData& event) {
 void EventSceneManager::dressWindows(const EventData& event) {
     UpgradesWindow& upgrades = UpgradesManager::Instance().window;
     OutlawsManager& outlaws = OutlawsManager::Instance();
-    swapPicture(titleBoard, event.Picture("title-board"));
+    undoSteps.SwapPicture(titleBoard, event.Picture("title-board"));
     for (MeansPanel* means : {&upgrades.means, &outlaws.window.means}) {
-        swapPicture(means->cashIcon, event.Picture("cash"));
-        swapPicture(means->pioneersIcon, event.Picture("pioneer"));
+        undoSteps.SwapPicture(means->cashIcon, event.Picture("cash"));
+        undoSteps.SwapPicture(means->pioneersIcon, event.Picture("pioneer"));
     }
 
-    swapPicture(upgrades.cashTab, event.Picture("cash"));
-    swapPicture(upgrades.pioneersTab, event.Picture("pioneer"));
+    undoSteps.SwapPicture(upgrades.cashTab, event.Picture("cash"));
+    undoSteps.SwapPicture(upgrades.pioneersTab, event.Picture("pioneer"));
     swapKey(upgrades.cashTab.label, event.UpgradesCashTabButtonCashKey);
     swapKey(upgrades.pioneersTab.label, event.economy->pioneers.PioneersCamelcasePlural);
 
     swapKey(outlaws.window.title, event.OutlawsHeaderKey);
     swapKey(outlaws.openBtn.label, event.OutlawsHeaderKey);
-    undoSteps.emplace_back([&outlaws] { outlaws.currentBackgroundSprite = {}; });
+    undoSteps.Add([&outlaws] { outlaws.currentBackgroundSprite = {}; });
     outlaws.currentBackgroundSprite = event.Picture("poster");
 }
 
@@ -95,30 +95,25 @@ void EventSceneManager::hideMainGameButtons() {
 
 void EventSceneManager::addEventScreen(std::shared_ptr<const EventData> event) {
     PioneersManager& pioneers = PioneersManager::Instance();
-    undoSteps.emplace_back([&pioneers, own = pioneers.figures] { pioneers.figures = own; });
-    undoSteps.emplace_back([&pioneers, own = pioneers.notificationGo] { pioneers.notificationGo = own; });
+    undoSteps.Add([&pioneers, own = pioneers.figures] { pioneers.figures = own; });
+    undoSteps.Add([&pioneers, own = pioneers.notificationGo] { pioneers.notificationGo = own; });
 
     EventScreen& screen = Add<EventScreen>("Screen", std::move(event));
-    undoSteps.emplace_back([&screen] { screen.Destroy(); });
-}
-
-void EventSceneManager::swapPicture(engine::Image& image, const engine::Sprite& picture) {
-    undoSteps.emplace_back([&image, own = image.GetSprite()] { image.SetSprite(own); });
-    image.SetSprite(picture);
+    undoSteps.Add([&screen] { screen.Destroy(); });
 }
 
 void EventSceneManager::swapKey(Label& label, const std::string& key) {
-    undoSteps.emplace_back([&label, own = label.Key()] { label.SetKey(own); });
+    undoSteps.Add([&label, own = label.Key()] { label.SetKey(own); });
     label.SetKey(key);
 }
 
 void EventSceneManager::swapColor(engine::Node& node, engine::Color newColor) {
-    undoSteps.emplace_back([&node] { node.SetColor(std::nullopt); });
+    undoSteps.Add([&node] { node.SetColor(std::nullopt); });
     node.SetColor(newColor);
 }
 
 void EventSceneManager::hide(engine::Node& node) {
-    undoSteps.emplace_back([&node, wasActive = node.IsActive()] { node.SetActive(wasActive); });
+    undoSteps.Add([&node, wasActive = node.IsActive()] { node.SetActive(wasActive); });
     node.SetActive(false);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Instances.h"
 #include "engine/widgets/Image.h"
+#include "ui/widgets/Alterations.h"
 
 #include <memory>
 #include <string>
@@ -27,7 +28,6 @@ private:
     void hideMainGameButtons();
     void addEventScreen(std::shared_ptr<const EventData> event);
 
-    void swapPicture(engine::Image& image, const engine::Sprite& picture);
     void swapKey(Label& label, const std::string& key);
     void swapColor(engine::Node& node, engine::Color color);
     void hide(engine::Node& node);
@@ -37,7 +37,7 @@ private:
     engine::Node& rowColor = Add("Row");
     engine::Node& panelColor = Add("Panel");
 
-    std::vector<engine::Action> undoSteps;
+    Alterations undoSteps;
 };
 
 }  // namespace game

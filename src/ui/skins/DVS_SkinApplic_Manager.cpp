@@ -86,17 +86,16 @@ void DVS_SkinApplic_Manager::dressPlayer(const DVS_SkinApplic_Instance& skin) {
         skin.img_charBgColor_Female.sprite ? skin.img_charBgColor_Female.sprite : skin.img_charBgColor_Male.sprite;
     CharacterHandler& character = CharacterHandler::Instance();
     character.Dress(man, woman, backdrop);
-    undoSteps.emplace_back([&character] { character.Undress(); });
+    undoSteps.Add([&character] { character.Undress(); });
 }
 
 void DVS_SkinApplic_Manager::dress(engine::Image& image, const engine::Sprite& sprite) {
     if (!sprite) return;
-    undoSteps.emplace_back([&image, own = image.GetSprite()] { image.SetSprite(own); });
-    image.SetSprite(sprite);
+    undoSteps.SwapPicture(image, sprite);
 }
 
 void DVS_SkinApplic_Manager::undress() {
-    for (; !undoSteps.empty(); undoSteps.pop_back()) undoSteps.back()();
+    undoSteps.TakeAllBack();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/Widgets.h"
 #include "ui/skins/DVS_SkinApplic_Instance.h"
+#include "ui/widgets/Alterations.h"
 
 #include <vector>
 
@@ -31,7 +32,7 @@ private:
     void undress();
 
     engine::Image& garland = AddHidden<engine::Image>("Garland");
-    std::vector<engine::Action> undoSteps;
+    Alterations undoSteps;
 };
 
 }  // namespace game
