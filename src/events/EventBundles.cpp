@@ -70,8 +70,12 @@ void EventBundleShelf::onDownloadOver(const std::string& code) {
 
 void EventBundleShelf::setCached(const std::string& code, bool cached) const {
     std::vector<std::string> codes = CachedCodes();
-    std::erase(codes, code);
-    if (cached) codes.push_back(code);
+    if (!cached) {
+        std::erase(codes, code);
+    } else if (std::ranges::find(codes, code) == codes.end()) {
+        // A bundle loaded again keeps its place in the list.
+        codes.push_back(code);
+    }
     engine::Prefs().SetString(listKey, fmt::format("{}", fmt::join(codes, ",")));
 }
 

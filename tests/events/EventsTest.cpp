@@ -231,6 +231,21 @@ TEST_F(Events, AJoinThatFailsLeavesThePlayerInTownToTryAgain) {
     EXPECT_EQ(EventBundles::Instance().data.CachedCodes(), std::vector<std::string>{EVENT_MODE_DUEL});
 }
 
+TEST_F(Events, BundlesLoadedAgainKeepTheirPlaceInTheCachedLists) {
+    Play("include events/announced.inc");
+    engine::Prefs().SetString("CACHED_EVENT_ASSET_BUNDLES", EVENT_MODE_RAILROAD);
+    engine::Prefs().SetString("CACHED_EVENT_INFO_ASSET_BUNDLES",
+                              fmt::format("{},{}", EVENT_MODE_DUEL, EVENT_MODE_RAILROAD));
+    enter();
+    leave();
+    // Both bundles come again, from the cache, through new downloaders.
+    Restart();
+    rejoin();
+    const EventBundles& bundles = EventBundles::Instance();
+    EXPECT_THAT(bundles.data.CachedCodes(), testing::ElementsAre(EVENT_MODE_RAILROAD, EVENT_MODE_DUEL));
+    EXPECT_THAT(bundles.info.CachedCodes(), testing::ElementsAre(EVENT_MODE_DUEL, EVENT_MODE_RAILROAD));
+}
+
 TEST_F(Events, AnEventsRecordThatWillNotLoadSendsThePlayerBackToAnIntactTown) {
     join();
     leave();
