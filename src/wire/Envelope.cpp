@@ -22,10 +22,10 @@ std::string textMember(const json& object, const char* name) {
     return member != object.end() && member->is_string() ? member->get<std::string>() : std::string();
 }
 
-std::optional<Fields> fieldsOf(json object) {
+std::optional<Fields> fieldsOf(nlohmann::ordered_json object) {
     if (!object.is_object()) return std::nullopt;
     Fields fields;
-    for (auto& [name, value] : object.get_ref<json::object_t&>()) {
+    for (auto& [name, value] : object.get_ref<nlohmann::ordered_json::object_t&>()) {
         if (!value.is_string()) return std::nullopt;
         fields.emplace_back(name, std::move(value.get_ref<std::string&>()));
     }
@@ -47,7 +47,8 @@ std::optional<Fields> OpenRequest(std::string_view body, std::string_view passph
     const auto form = DecodeForm(body);
     const std::string* crypt = form ? FindField(*form, "crypt") : nullptr;
     const auto text = crypt ? Crypt::Decrypt(*crypt, passphrase) : std::nullopt;
-    return text ? fieldsOf(parseOrDiscard(*text)) : std::nullopt;
+    // In the order in which they were sealed, so that whoever listens in sees the request as it was sent.
+    return text ? fieldsOf(nlohmann::ordered_json::parse(*text, nullptr, false)) : std::nullopt;
 }
 
 std::string SealReply(std::string_view json, std::string_view passphrase) {

@@ -22,8 +22,8 @@ struct OpenedReply {
 /// The form body of a request: its fields as one JSON object, enciphered into the field "crypt".
 std::string SealRequest(const Fields& fields, std::string_view passphrase);
 
-/// The fields of a request, in no set order. Gives nothing unless the body deciphers to a JSON
-/// object of texts.
+/// The fields of a request, in the order in which they were sealed. Gives nothing unless the body
+/// deciphers to a JSON object of texts.
 std::optional<Fields> OpenRequest(std::string_view body, std::string_view passphrase);
 
 /// The body of a successful reply.

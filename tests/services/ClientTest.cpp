@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 #include "services/accounts/OrvanelUserController.h"
+#include "services/accounts/SocialManager.h"
 #include "services/accounts/SocialSignInController.h"
 #include "services/network/NetworkRequests.h"
 #include "services/network/ServerPrefs.h"
@@ -219,6 +220,19 @@ protected:
         return *heard;
     }
 };
+
+TEST_F(TownClientTest, EveryRequestStartsWithTheCommonFieldsInTheirOrder) {
+    Prefs().SetString(prefs::ORVANEL_ID, "account-1");
+    Prefs().SetString(prefs::FACEBOOK_ID, "social-1");
+    ASSERT_TRUE(SocialManager::Instance().IsConnected());
+    NetworkRequests::Instance().RequestsPlayer.ReportBug(nullptr, "It froze", "ann@example.org");
+    std::vector<std::string> names;
+    const std::vector<wire::Fields> posted = Wire().Posted("game/report-bug");
+    ASSERT_EQ(posted.size(), 1U);
+    for (const auto& [name, value] : posted.front()) names.push_back(name);
+    EXPECT_THAT(names, ElementsAre("id", "orvanelId", "facebookId", "googleId", "ts", "version", "kelpo", "platform",
+                                   "eventMode", "receipts", "msg", "email", "appversion"));
+}
 
 TEST_F(TownClientTest, FlagsReachTheRecord) {
     ASSERT_TRUE(hear(Json::parse(R"({"username": "Ann", "familySize": "3", "subscriptionExpirationTS": "2026-07-01",

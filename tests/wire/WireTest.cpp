@@ -54,7 +54,7 @@ TEST(Form, EscapesAndReadsBack) {
 TEST(Envelope, RequestKeepsItsOrderAndLosesWhatIsNotAscii) {
     const std::string body = SealRequest({{"z", "Zoë"}, {"a", R"({"n":1})"}}, PASSPHRASE);
     EXPECT_EQ(Crypt::Decrypt(DecodeForm(body)->front().second, PASSPHRASE), R"({"z":"Zo?","a":"{\"n\":1}"})");
-    EXPECT_EQ(*FindField(*OpenRequest(body, PASSPHRASE), "a"), R"({"n":1})");
+    EXPECT_EQ(OpenRequest(body, PASSPHRASE), (Fields{{"z", "Zo?"}, {"a", R"({"n":1})"}}));
     EXPECT_EQ(OpenRequest(body, "Another99"), std::nullopt);
 }
 
