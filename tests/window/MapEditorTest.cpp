@@ -3,6 +3,7 @@
 #include "app/InProcessHttp.h"
 #include "window/RealWindow.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace editor {
@@ -37,9 +38,16 @@ TEST(MapEditor, ATownDraggedAndTintedIsSoWhenItsPageIsLoadedAgain) {
     play.Tap("Editor/Tint");
     play.Slide("Editor/Picker/1", 0);
     play.Tap("Editor/Wood");
+    const std::string body = R"({ "success": true, "stored": 1 })";
+    play.Wire().Tamper("dev-tools/save-map-info", [&body](engine::HttpTransfer& reply) { reply.body = body; });
     play.Tap("Editor/Save");
     play.Wait(0.2);
     EXPECT_EQ(play.TextOf("Editor/Status"), "Saved.");
+    const std::vector<std::string>& lines = play.CurrentDevice().log.lines;
+    const auto result = std::ranges::find(lines, "The map fetch web result: Success");
+    ASSERT_NE(result, lines.end());
+    EXPECT_THAT(std::vector(result + 1, std::min(result + 3, lines.end())),
+                testing::ElementsAre(body, R"({"success":true,"stored":1})"));
 
     open("41");
     EXPECT_FALSE(play.IsShown(town));

@@ -20,6 +20,19 @@ std::shared_ptr<game::NetworkManager> client() {
     return std::make_shared<game::NetworkManager>("");
 }
 
+/// Tells the log how the transfer ended and what came back, before the reply is read.
+class SavingClient : public game::NetworkManager {
+public:
+    SavingClient() : NetworkManager("") {}
+
+protected:
+    void handleResponse(const engine::HttpTransfer& finished, const game::ReplyCallback& onComplete) override {
+        engine::LogInfo("The map fetch web result: {}", finished.error.empty() ? "Success" : "Failure");
+        engine::LogInfo("{}", finished.body);
+        NetworkManager::handleResponse(finished, onComplete);
+    }
+};
+
 }  // namespace
 
 MapEditor::MapEditor(const std::string& serverUrl, const std::string& pictureServerUrl)
@@ -92,13 +105,11 @@ void MapEditor::save() {
 
     status.SetText("Saving...");
     const auto onReply = [this](const Json& reply) {
-        const bool saved = succeeded(reply);
-        engine::LogInfo("The map fetch web result: {}", saved ? "Success" : "Failure");
         engine::LogInfo("{}", engine::WriteJson(reply));
-        if (saved) status.SetText("Saved.");
+        if (succeeded(reply)) status.SetText("Saved.");
     };
-    client()->PostRequest(address("save-map-info"), {{"map", currentMap}, {"data", data}}, Guard(onReply),
-                          game::Precedence::Plain);
+    std::make_shared<SavingClient>()->PostRequest(address("save-map-info"), {{"map", currentMap}, {"data", data}},
+                                                  Guard(onReply), game::Precedence::Plain);
 }
 
 bool MapEditor::succeeded(const Json& reply) {
