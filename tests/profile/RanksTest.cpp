@@ -68,6 +68,32 @@ TEST_F(Ranks, ALateReplyDoesNotFillAnotherTab) {
             expect-not Ranks/Window/List/Rows/1)");
 }
 
+TEST_F(Ranks, TheFirstPageOpensWhereThePlayerStands) {
+    const std::string player = GameManager::Instance().progressData.username.value();
+    const struct {
+        int rows;
+        /// The span that the reply names, which its rows need not fill.
+        int minRank, maxRank;
+        /// -1 when the player is not among the rows.
+        int playerIndex;
+        float position;
+    } cases[]{
+        {21, 1, 21, 15, 0}, {21, 1, 21, 5, 1}, {21, 1, 21, 10, 0.5f}, {41, 1, 41, 2, 0.5f}, {15, 1, 1, -1, 1},
+        {15, 1, 1, 4, 1},   {15, 7, 7, -1, 0}, {15, 7, 7, 3, 0},      {15, 7, 7, 5, 0},
+    };
+    for (const auto& [rows, minRank, maxRank, playerIndex, position] : cases) {
+        Json reply = page(1, rows, maxRank);
+        reply["rankings"]["minRank"] = minRank;
+        reply["rankings"]["maxRank"] = maxRank;
+        if (playerIndex >= 0) reply["rankings"]["users"][playerIndex]["username"] = player;
+        Wire().Fake("score/fetch", reply);
+        Play("tap Ranks/Open\nwait 0.3");
+        EXPECT_EQ(static_cast<engine::ScrollView&>(Shown("Ranks/Window/List/Rows")).NormalizedPosition(), position)
+            << "ranks " << minRank << " to " << maxRank << ", the player at row " << playerIndex;
+        Play("tap Ranks/Window/Close\nwait 0.5");
+    }
+}
+
 TEST_F(Ranks, PagingGoesOnAfterAReplyWithNoRows) {
     Wire().Fake("score/fetch", page(1, 21, 1));
     Wire().Fake("score/fetch", Json::object({{"other", 1}}));

@@ -40,6 +40,8 @@ float positionAround(const RanksData& page, int playerIndex) {
     const int span = page.RankMax - page.RankMin;
     if (span >= 2 * RanksList::FETCH_SCORES_RANGE) return MIDDLE;
     if (playerIndex > span / 2 + ROWS_IN_SIGHT_EACH_WAY) return BOTTOM;
+    // A page of a single rank stands at an end of the board: the top when it is rank 1, else the bottom.
+    if (span == 0) return page.RankMax == 1 ? TOP : BOTTOM;
     return playerIndex < span / 2 - ROWS_IN_SIGHT_EACH_WAY ? TOP : MIDDLE;
 }
 
