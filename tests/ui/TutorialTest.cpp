@@ -47,9 +47,47 @@ TEST_F(TutorialTest, TheHoleShrinksOntoItsTargetBeforeTheArrowShows) {
     EXPECT_GT(overlay().Hole().width, target.width * 1.3f);
     EXPECT_FALSE(IsShown("Tutorial/Overlay/Arrow"));
     Wait(1.1);
-    EXPECT_FLOAT_EQ(overlay().Hole().width, target.width * 1.1f);
+    // The last frame shows the pulse as it stood a frame before its end.
+    EXPECT_NEAR(overlay().Hole().width, target.width * 1.1f, target.width * 0.01f);
     EXPECT_EQ(overlay().Hole().Centre(), target.Centre());
     EXPECT_TRUE(IsShown("Tutorial/Overlay/Arrow"));
+}
+
+class TutorialOverlay : public GameTest {
+protected:
+    void SetUp() override {
+        LaunchScene([this](engine::Node& scene) {
+            target = &scene.Add<engine::Button>("Target");
+            overlay = &scene.Add<Overlay>("Overlay");
+        });
+        Wait(0.1);
+    }
+
+    engine::Node* target = nullptr;
+    Overlay* overlay = nullptr;
+};
+
+TEST_F(TutorialOverlay, TheHoleOpensLargeInTheFirstFrameAndShrinksAFrameBehindThePulse) {
+    const float size = target->Bounds().width * 1.1f;
+    const float largest = size * 1.25f;
+    overlay->Activate({.target = target, .arrowDirection = Overlay::ArrowDirection::UP});
+    EXPECT_FLOAT_EQ(overlay->Hole().width, size);
+
+    // The pulse as a one-second count in single precision, which ten steps of 0.1 take past 1.
+    constexpr float FRAME = 0.1f;
+    int frames = 0;
+    for (float t = 0; t <= 1; t += FRAME) {
+        EXPECT_FALSE(IsShown("Overlay/Arrow")) << "before frame " << frames + 1;
+        Skip(FRAME);
+        ++frames;
+        EXPECT_FLOAT_EQ(overlay->Hole().width, largest + (size - largest) * t) << "after frame " << frames;
+    }
+    EXPECT_EQ(frames, 10);
+    EXPECT_TRUE(IsShown("Overlay/Arrow"));
+    const float last = overlay->Hole().width;
+    Skip(FRAME);
+    EXPECT_EQ(overlay->Hole().width, last) << "the pulse is over";
+    EXPECT_EQ(overlay->Hole().Centre(), target->Bounds().Centre());
 }
 
 TEST_F(TutorialTest, AStepGivesWayToAPopUpAndTapsMeanwhileDoNotCount) {

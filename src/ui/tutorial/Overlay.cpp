@@ -72,10 +72,13 @@ void Overlay::Activate(const Step& step) {
     tutorText.SetKey(step.messageKey);
     tutorFrame.SetBool("facingRight", step.isTutorFacingRight);
 
-    t = 0;
+    // The hole stands at its size until the first frame opens it wide for the pulse.
+    shrunk = 1;
     targetBounds = {};
     followTarget();
     placeHole();
+    t = 0;
+    animate = true;
 }
 
 void Overlay::Deactivate() {
@@ -109,11 +112,16 @@ void Overlay::followTarget() {
     placeHole();
 }
 
+// Each frame shows the pulse as it stood before the frame's time is counted.
 void Overlay::pulse() {
-    if (t >= 1) return;
-    t = std::min(t + engine::DeltaTime() / PULSE_SECONDS, 1.0f);
+    if (!animate) return;
+    shrunk = std::clamp(t, 0.0f, 1.0f);
     placeHole();
-    if (t < 1 || arrowDirection == ArrowDirection::OFF) return;
+    t += engine::DeltaTime() / PULSE_SECONDS;
+    if (t <= 1) return;
+    t = 0;
+    animate = false;
+    if (arrowDirection == ArrowDirection::OFF) return;
     arrow.SetNumber("direction", static_cast<int>(arrowDirection));
     arrow.SetActive(true);
 }
@@ -121,7 +129,9 @@ void Overlay::pulse() {
 void Overlay::placeHole() {
     engine::Vec2 size{targetBounds.width, targetBounds.height};
     if (shape == Shape::CIRCLE) size.x = size.y = std::max(size.x, size.y);
-    size = size * HOLE_MARGIN_FACTOR * std::lerp(PULSE_EXPAND_FACTOR, 1.0f, t);
+    size = size * HOLE_MARGIN_FACTOR;
+    const engine::Vec2 widest = size * PULSE_EXPAND_FACTOR;
+    size = widest + (size - widest) * shrunk;
     const engine::Vec2 corner = targetBounds.Centre() - size * 0.5f;
     hole = {corner.x, corner.y, size.x, size.y};
     place(container, hole);

@@ -79,8 +79,11 @@ private:
     ArrowDirection arrowDirection = ArrowDirection::OFF;
     bool isBgActive = false;
     bool isPressedInStep = false;
+    /// How far the opening pulse has gone: from 0, and past 1 at its last frame.
+    float t = 0;
+    bool animate = false;
     /// How far the hole has shrunk to its size, from 0 to 1.
-    float t = 1;
+    float shrunk = 1;
 
     engine::Animator& container = Add<engine::Animator>("Container");
     engine::Button& clickArea = Add<engine::Button>("ClickTarget", [this] { onHoleClicked(); });
