@@ -13,8 +13,8 @@ void QuitQuestion::OnUpdate() {
                                        GetText("quitgame_description"));
 }
 
+// The question stays open beneath the farewell, so that closing the farewell comes back to it.
 void QuitQuestion::checkExitApplication() {
-    PopUpManager::Instance().ClosePopUp();
     ExitPopUpHandler& exitPopUp = ExitPopUpHandler::Instance();
     if (exitPopUp.receivedGames) {
         exitPopUp.Show();
