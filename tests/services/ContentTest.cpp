@@ -154,5 +154,13 @@ TEST_F(ContentTest, MalformedMapsOrCardsChangeNothing) {
     EXPECT_EQ(data.toJsonStr(), before);
 }
 
+TEST_F(ContentTest, NewsMembersAreReadWhateverTheirCase) {
+    GameDataHandler& data = GameDataHandler::Instance();
+    data.SetNews(Json::parse(R"([{"id": 7, "TITLE": "news_t", "body": "news_b", "aCtIoN": "openShop", "button": "go",
+                                  "image": "a.svg", "pool": 2, "LAYOUT": 1, "availablePlatforms": ["all"]}])"));
+    EXPECT_EQ(Json::parse(data.toJsonStr())["News"], Json::parse(R"([{"Id": 7, "Title": "news_t", "Body": "news_b",
+        "Action": "openShop", "Button": "go", "Image": "a.svg", "Pool": 2, "Layout": 1, "AvailablePlatforms": ["all"]}])"));
+}
+
 }  // namespace
 }  // namespace game

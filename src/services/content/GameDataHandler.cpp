@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace game {
@@ -90,14 +92,37 @@ std::map<int, CardDescription> readCards(const Json& cards) {
     return table;
 }
 
+bool sameLetters(std::string_view a, std::string_view b) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+/// The server keeps no one case for the names of a news item's members, so any case counts. Null when missing.
+const Json* newsMember(const Json& item, std::string_view name) {
+    if (!item.is_object()) throw std::invalid_argument("A news item is not an object");
+    if (const auto exact = item.find(name); exact != item.end()) return &*exact;
+    for (const auto& member : item.items()) {
+        if (sameLetters(member.key(), name)) return &member.value();
+    }
+    return nullptr;
+}
+
 std::vector<NewsContent> readNews(const Json& items) {
     std::vector<NewsContent> list;
     for (const Json& item : listOf(items)) {
-        const Json platforms = item.value("AvailablePlatforms", Json());
-        list.push_back({IntMember(item, "Id"), TextMember(item, "Title"), TextMember(item, "Body"),
-                        TextMember(item, "Action"), TextMember(item, "Button"), TextMember(item, "Image"),
-                        IntMember(item, "Pool"), IntMember(item, "Layout"),
-                        platforms.is_null() ? std::vector<std::string>() : platforms.get<std::vector<std::string>>()});
+        const auto number = [&item](std::string_view name) {
+            const Json* member = newsMember(item, name);
+            return member ? engine::AsInt(*member) : 0;
+        };
+        const auto text = [&item](std::string_view name) {
+            const Json* member = newsMember(item, name);
+            return member ? engine::AsText(*member) : std::string();
+        };
+        const Json* platforms = newsMember(item, "AvailablePlatforms");
+        list.push_back({number("Id"), text("Title"), text("Body"), text("Action"), text("Button"), text("Image"),
+                        number("Pool"), number("Layout"),
+                        !platforms || platforms->is_null() ? std::vector<std::string>()
+                                                           : platforms->get<std::vector<std::string>>()});
     }
     return list;
 }
