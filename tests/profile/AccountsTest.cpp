@@ -7,6 +7,7 @@
 #include "profile/accounts/PrivacyActions.h"
 #include "profile/settings/SettingsController.h"
 #include "rewards/deeds/AchievementsManager.h"
+#include "services/accounts/OrvanelUserController.h"
 #include "services/links/DeepLinksHandler.h"
 #include "services/network/NetworkRequests.h"
 #include "store/ShopManager.h"
@@ -208,6 +209,25 @@ TEST_F(AccountsTest, TheWarningLeadsToTheAccountPopUpOrIsDeclined) {
     Play("tap PopUps/AccountWarning/No\nexpect PopUps/PopUp/Message Suit yourself*\ntap PopUps/PopUp/Yes");
     SettingsController::Instance().OpenCrossPlatformWarningPopUp();
     Play("tap PopUps/AccountWarning/Yes\nexpect PopUps/Account/Main\nexpect-pref USER_WARNED_CROSSPLATFORM . 1");
+}
+
+TEST_F(AccountsTest, TheNewsletterNewsLeadsWhereTheAccountStoodWhenItPoppedUp) {
+    OrvanelUserController& account = OrvanelUserController::Instance();
+    const auto popUpNews = [this] {
+        Play(
+            R"(server {"news": [{"Id": 4, "Title": "news_family_title", "Button": "news_family_button", )"
+            R"("Action": "openNewsletterSubscription", "Pool": 1, "AvailablePlatforms": ["all"]}]})"
+            "\n patch-pref dfjaldfj /eventModeProgressData/default/lifetimeProfits 5\n restart\n wait-for PopUps/News");
+    };
+    popUpNews();
+    account.Register(nullptr, "ann@example.org", "horseshoe", "0");
+    Wait(0.3);
+    ASSERT_TRUE(account.userIsLoggedIn());
+    Play("tap PopUps/News/Yes\n expect PopUps/Account/Main\n expect-not Profile/Terms");
+
+    popUpNews();
+    account.Logout(nullptr);
+    Play("tap PopUps/News/Yes\n expect Profile/Terms\n expect-not PopUps/Account");
 }
 
 }  // namespace

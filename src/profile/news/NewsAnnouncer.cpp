@@ -32,15 +32,15 @@ std::vector<const NewsContent*> mostPressing(const std::vector<NewsContent>& new
     return found;
 }
 
-void openNewsletterSubscription() {
-    if (OrvanelUserController::Instance().userIsLoggedIn()) {
+void openNewsletterSubscription(bool signedIn) {
+    if (signedIn) {
         SettingsController::Instance().OpenTermsPopUp();
     } else {
         PopUpManager::Instance().ShowCrossPlatformPopUp();
     }
 }
 
-void follow(const std::string& action) {
+void follow(const std::string& action, bool signedIn) {
     const std::map<std::string_view, engine::Action> destinations{
         {"openShop", [] { ShopManager::Instance().OpenShop(); }},
         {"openRanks", [] { RanksManager::Instance().ShowWindow(); }},
@@ -49,7 +49,7 @@ void follow(const std::string& action) {
         {"openFamily", [] { ProfileManager::Instance().ShowFamilyTab(); }},
         {"openSocialLinks", [] { ProfileManager::Instance().ShowSocialLinksTab(); }},
         {"openCrossplatform", [] { PopUpManager::Instance().ShowCrossPlatformPopUp(); }},
-        {"openNewsletterSubscription", openNewsletterSubscription},
+        {"openNewsletterSubscription", [signedIn] { openNewsletterSubscription(signedIn); }},
     };
     const auto destination = destinations.find(action);
     if (destination == destinations.end()) return PopUpManager::Instance().CloseNewsPopUp();
@@ -79,9 +79,14 @@ void NewsAnnouncer::CheckShowNews() {
     const engine::Sprite picture =
         ContentBundles::Instance().AssetBundleNewsHandler.LoadSprite(fmt::format("news-{}.svg", item.Id));
     if (!picture) return;
+    // Where the button leads is settled as the news pops up, account and all.
+    const engine::Action button = [action = item.Action,
+                                   signedIn = OrvanelUserController::Instance().userIsLoggedIn()] {
+        follow(action, signedIn);
+    };
     // The pictures serve every language and so hold no words: the item's own go with them.
-    PopUpManager::Instance().ShowNewsPopUp([action = item.Action] { follow(action); }, GetText(item.Title),
-                                           GetText(item.Body), GetText(item.Button), picture, item.Layout);
+    PopUpManager::Instance().ShowNewsPopUp(button, GetText(item.Title), GetText(item.Body), GetText(item.Button),
+                                           picture, item.Layout);
     viewedNews = true;
 }
 
