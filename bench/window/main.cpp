@@ -57,6 +57,8 @@ void openEveryWindow(script::Playground& play) {
         times.emplace_back(static_cast<double>(timer.nsecsElapsed()) / 1e6, window->Path());
         play.Wait(0.5);
         draw();
+        // By itself too, for the terms, which are no window that HideAll closes.
+        window->Hide();
         WindowHandlerBase::HideAll();
         play.Wait(0.1);
         draw();

@@ -13,7 +13,6 @@ void TermsPopUp::Show() {
     noBtn.label.SetKey("terms_popup_decline");
     PopUpHandler::Show();
     DisableClickOnFade();
-    DisableKeyboardInput();
 }
 
 void TermsPopUp::ChooseTerms(bool accepted) {

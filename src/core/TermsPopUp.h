@@ -4,16 +4,13 @@
 
 namespace game {
 
-/// Asks the player to accept the terms, at every launch until they do. Only its two buttons answer it.
+/// Asks the player to accept the terms, at every launch until they do. Only its two buttons answer it:
+/// it is no window, so no key chooses for the player and nothing that closes the windows closes it.
 class TermsPopUp : public PopUpHandler, public engine::Singleton<TermsPopUp> {
 public:
-    TermsPopUp() : PopUpHandler("core/TermsPopUp") {}
+    TermsPopUp() : PopUpHandler("core/TermsPopUp") { KeepOffTheStack(); }
 
     void Show() override;
-
-protected:
-    /// Return and the back key would choose for the player.
-    void OnUpdate() override {}
 
 private:
     void ChooseTerms(bool accepted);

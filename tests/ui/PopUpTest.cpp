@@ -103,6 +103,19 @@ TEST_F(PopUps, ADestroyedWindowLeavesTheStack) {
     EXPECT_FALSE(WindowHandlerBase::HasOpenWindows());
 }
 
+using Terms = GameTest;
+
+TEST_F(Terms, NothingThatClosesTheWindowsClosesThem) {
+    EnterTown();
+    Play("patch-pref dfjaldfj /clickedTermsPopUp false\n restart\n wait-for Game/Terms");
+    EXPECT_FALSE(WindowHandlerBase::HasOpenWindows());
+    WindowHandlerBase::HideAll();
+    Play(R"(expect Game/Terms
+            tap Game/Terms/Yes
+            expect-not Game/Terms
+            expect-pref dfjaldfj /clickedTermsPopUp true)");
+}
+
 TEST_F(PopUps, TheBusyOverlayStaysWhenRestartedWhileFading) {
     auto& overlay = engine::SceneRoot().Add<LoadingOverlay>("Busy");
     overlay.StartLoading();

@@ -21,6 +21,7 @@ protected:
         play.Wait(0.2);
         TutorialsManager::Instance().HideTutorial();
         WindowHandlerBase::HideAll();
+        if (play.IsShown("Game/Terms")) play.Tap("Game/Terms/Yes");
     }
 
     void postScore(int player, int score) {

@@ -68,14 +68,14 @@ WindowHandlerBase::WindowHandlerBase(std::string layout) {
 void WindowHandlerBase::Show() {
     toHide = false;
     isVisible = true;
-    WindowStack::Instance().Push(*this);
+    if (stacked) WindowStack::Instance().Push(*this);
     BringToFront();
     ShowWindowEvent.Raise();
 }
 
 void WindowHandlerBase::Hide() {
     if (!std::exchange(isVisible, false)) return;
-    WindowStack::Instance().Remove(*this);
+    if (stacked) WindowStack::Instance().Remove(*this);
     HideWindowEvent.Raise();
 }
 

@@ -56,9 +56,14 @@ protected:
     /// How many times a window has been shown or hidden, by which to tell whether an action did either.
     static int stackChanges();
 
+    /// For a pop-up that lies over the screen without being one of its windows: it does not count as
+    /// open, and neither the back key nor HideAll can close it.
+    void KeepOffTheStack() { stacked = false; }
+
 private:
     class BackKey;
 
+    bool stacked = true;
     bool isVisible = false;
     bool toHide = false;
 };
