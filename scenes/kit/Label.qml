@@ -18,6 +18,8 @@ Group {
 
     implicitWidth: text.implicitWidth
     implicitHeight: text.implicitHeight
+    // The node's language decides what the size comes to.
+    Binding { label.node.designedSize: label.size }
 
     Text {
         id: text
@@ -30,7 +32,7 @@ Group {
         styleColor: Theme.ink
         font.family: label.family
         font.bold: label.bold
-        font.pixelSize: Math.max(1, Math.floor(label.size * label.node.sizeFactor))
+        font.pixelSize: label.node.fontSize
         font.hintingPreference: Font.PreferNoHinting
         lineHeight: label.node.lineSpacing
         horizontalAlignment: label.node.align

@@ -15,8 +15,7 @@ Item {
         optional: true
         outlined: true
         wrap: true
-        // However much its language scales it down, it stays larger than the text beneath.
-        size: Math.max(Theme.largeText, 23 / node.sizeFactor)
+        size: Theme.largeText
         anchors { fill: parent; leftMargin: 52; rightMargin: 52; topMargin: 15; bottomMargin: 15 }
     }
 }

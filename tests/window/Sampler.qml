@@ -16,6 +16,7 @@ WindowFrame {
         }
         Label { name: "Markup"; width: parent.width; wrap: true }
         Label { name: "Long"; width: 200 }
+        Label { name: "Fitted" }
         SliderBar { name: "Volume" }
         CheckBox { name: "Tick" }
         TextBox { name: "Name" }

@@ -2,12 +2,16 @@
 #include "runner/QtWindow.h"
 #include "script/Playground.h"
 #include "ui/popups/PopUpManager.h"
+#include "ui/text/TranslationManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QtTest/qtesttouch.h>
+#include <QFont>
 #include <QGuiApplication>
+
+#include <cmath>
 
 namespace game {
 namespace {
@@ -22,6 +26,7 @@ struct Sampler : ObjectWindowHandler {
         Add<Label>("Markup").SetText(
             "<b>Bold</b>, <color=#d1462f>red</color>, <size=150%>large</size> & <img src=x>\nNext");
         Add<Label>("Long").SetText("Far too long a text for so narrow a box");
+        fitted.SetBestFit(true);
         for (int row = 0; row < 200; ++row)
             rows.Append("", [this, row] { tapped = row; }).label.SetText(std::to_string(row));
     }
@@ -33,6 +38,7 @@ struct Sampler : ObjectWindowHandler {
     engine::Toggle& tick = Add<engine::Toggle>("Tick");
     engine::InputField& name = Add<engine::InputField>("Name", engine::InputField::Options{.limit = 5});
     engine::ScrollList<TextButton>& rows = Add<engine::ScrollList<TextButton>>("Rows");
+    Label& fitted = Add<Label>("Fitted", "popup_generic_yes");
     int tapped = -1;
 };
 
@@ -144,6 +150,38 @@ TEST_F(Views, AWidgetWithNoViewAndAViewWithNoWidgetAreCaught) {
     EXPECT_THAT([&] { window.CheckViews(); },
                 ThrowsMessage<script::Failure>(
                     testing::AllOf(HasSubstr("Sampler/Stray has no view"), HasSubstr("no widget named Help"))));
+}
+
+/// The pixel size that a label's text is drawn at.
+int drawnSize(const engine::Node& label) {
+    const auto* view = static_cast<const platform::NodeView*>(label.Views().at(0));
+    for (const QQuickItem* child : view->childItems()) {
+        if (child->inherits("QQuickText")) return child->property("font").value<QFont>().pixelSize();
+    }
+    throw std::runtime_error(label.Path() + " draws no text");
+}
+
+TEST_F(Views, ABestFitTextIsDrawnAtTheWholePixelsOfItsLanguagesShare) {
+    PopUpManager::Instance().ShowPopUp("Title", "Text");
+    play.Wait(0.5);
+    const engine::Node& title = play.Shown("PopUps/PopUp/Title");
+    // The theme's large text, which pop-up titles are laid out in.
+    constexpr float TITLE_SIZE = 25;
+    auto* fitted = static_cast<platform::NodeView*>(sampler->fitted.Views().at(0));
+
+    const std::pair<const char*, float> languages[]{
+        {"en_US", 1}, {"de_DE", 0.9f}, {"fa_EG", 0.9f}, {"kt_KT", 0.7f}, {"cn_CN_simplified", 0.7f}};
+    for (const auto& [code, factor] : languages) {
+        TranslationManager::Instance().ChangeLanguage(code);
+        play.Wait(0);
+        // Where the factor times the size is a whole number, the product in float is that number.
+        for (const int designed : {10, 13, 20, 25, 30, 40, 50}) {
+            fitted->setProperty("size", designed);
+            EXPECT_EQ(drawnSize(sampler->fitted), std::floor(factor * static_cast<float>(designed)))
+                << code << " at " << designed;
+        }
+        EXPECT_EQ(drawnSize(title), std::floor(factor * TITLE_SIZE)) << code;
+    }
 }
 
 TEST_F(Views, ADownloadThatOnlyLooksLikeAPictureDoesNotDecode) {

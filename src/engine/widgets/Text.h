@@ -2,6 +2,9 @@
 
 #include "engine/Node.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 /// What the language asks of a text, on top of the size and place that its view gives it.
@@ -18,6 +21,12 @@ struct TextStyle {
 
     bool operator==(const TextStyle&) const = default;
 };
+
+/// The whole pixels to draw a text at that is laid out at `designedSize`. The product is taken in
+/// float, so that nine tenths of 20 are 18 and not 17.
+inline int PixelSize(float sizeFactor, float designedSize) {
+    return std::max(1, static_cast<int>(std::floor(sizeFactor * designedSize)));
+}
 
 /// A piece of text. It may hold <b>, <i>, <u>, <color=#rrggbb> and <size=80%> tags and line breaks.
 class Text : public Node {

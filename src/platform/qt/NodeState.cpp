@@ -58,10 +58,20 @@ void NodeState::ReadNothing() {
     update(active, false, &NodeState::activeChanged);
 }
 
+void NodeState::setDesignedSize(qreal size) {
+    designed = size;
+    fitSize();
+}
+
+void NodeState::fitSize() {
+    update(fontSize, engine::PixelSize(sizeFactor, static_cast<float>(designed)), &NodeState::styleChanged);
+}
+
 void NodeState::readText(const engine::Text& node) {
     const engine::TextStyle& style = node.Style();
     update(font, QString::fromStdString(style.font), &NodeState::styleChanged);
-    update(sizeFactor, style.sizeFactor, &NodeState::styleChanged);
+    sizeFactor = style.sizeFactor;
+    fitSize();
     update(lineSpacing, style.lineSpacing, &NodeState::styleChanged);
     update(align, alignmentOf(style.align), &NodeState::styleChanged);
     update(rightToLeft, style.rightToLeft, &NodeState::styleChanged);

@@ -28,7 +28,9 @@ class NodeState : public QObject {
     Q_PROPERTY(QString text MEMBER text NOTIFY textChanged)
     Q_PROPERTY(bool styled MEMBER styled NOTIFY styledChanged)
     Q_PROPERTY(QString font MEMBER font NOTIFY styleChanged)
-    Q_PROPERTY(qreal sizeFactor MEMBER sizeFactor NOTIFY styleChanged)
+    /// A text's size as laid out, which its view gives; `fontSize` is what it is drawn at.
+    Q_PROPERTY(qreal designedSize READ designedSize WRITE setDesignedSize)
+    Q_PROPERTY(int fontSize MEMBER fontSize NOTIFY styleChanged)
     Q_PROPERTY(qreal lineSpacing MEMBER lineSpacing NOTIFY styleChanged)
     Q_PROPERTY(int align MEMBER align NOTIFY styleChanged)
     Q_PROPERTY(bool rightToLeft MEMBER rightToLeft NOTIFY styleChanged)
@@ -43,6 +45,9 @@ class NodeState : public QObject {
 public:
     void Read(const engine::Node& node, Pictures& pictures);
     void ReadNothing();
+
+    qreal designedSize() const { return designed; }
+    void setDesignedSize(qreal size);
 
 signals:
     void activeChanged();
@@ -61,6 +66,7 @@ private:
     template <class Value>
     void update(Value& field, const std::type_identity_t<Value>& fresh, void (NodeState::*changed)());
     void readText(const engine::Text& node);
+    void fitSize();
     void readControl(const engine::Node& node);
     void readParameters(const engine::Animator& node);
 
@@ -72,7 +78,9 @@ private:
     QString text;
     bool styled = false;
     QString font;
-    qreal sizeFactor = 1;
+    float sizeFactor = 1;
+    qreal designed = 0;
+    int fontSize = 1;
     qreal lineSpacing = 1;
     int align = 0;
     bool rightToLeft = false;
