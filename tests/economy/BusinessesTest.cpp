@@ -204,6 +204,25 @@ TEST_F(Businesses, InFarsiTheNextBonusFollowsItsLevelSaveOnTheBelt) {
     EXPECT_EQ(lines("Businesses/BeltPopUp/Mass/Info"), 2);
 }
 
+TEST_F(Businesses, InFarsiTheFiguresThatThePopUpsPutTogetherKeepWesternDigits) {
+    setLevels({10, 30, 0});
+    town().AccountantUnlocked(0);
+    TranslationManager::Instance().ChangeLanguage(TranslationManager::FARSI);
+    Play("wait 0\n tap Businesses/Rows/0/Open/Bonuses");
+    EXPECT_EQ(TextOf("Businesses/LevelsPopUp/Profit"),
+              "$ " + InfiniteNumber(row(0).GetProfitPerCycle()).ToStringMinimal());
+    EXPECT_EQ(TextOf("Businesses/LevelsPopUp/PerSecond"),
+              InfiniteNumber(row(0).ProfitPerSec()).ToStringMinimal() + " / s");
+    // What comes from the translations still has Farsi digits.
+    const std::string level = TextOf("Businesses/LevelsPopUp/Level");
+    EXPECT_EQ(level, GetText("businesslevel_level", {"10", "25"}));
+    EXPECT_EQ(level.find_first_of("0123456789"), std::string::npos) << level;
+
+    Play("key back\n tap Businesses/Belt");
+    EXPECT_EQ(TextOf("Businesses/BeltPopUp/Mass/Slots/0/Levels"), "10/25");
+    EXPECT_EQ(TextOf("Businesses/BeltPopUp/Mass/Slots/1/Levels"), GetText("businesslevel_level_complete"));
+}
+
 TEST_F(Businesses, ALoadKeepsTheCrossBonusOfALockedRow) {
     setLevels({30, 0, 0});
     MoneyHandler::Instance().SetCash(100);

@@ -6,12 +6,14 @@
 #include "economy/upgrades/UpgradeTabs.h"
 #include "economy/upgrades/UpgradesManager.h"
 #include "support/GameTest.h"
+#include "ui/text/RightToLeft.h"
 #include "ui/text/TranslationManager.h"
 
 namespace game {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST(UpgradeTables, RefuseWhatTheyCannotRead) {
     for (const char* table : {"1 0 0 3 1 key", "variant\narea\n1 0 x 3 1 key", "variant\narea\n1 0",
@@ -138,6 +140,21 @@ TEST_F(Spending, InFarsiAPriceInPioneersPutsTheirWordOnALineOfItsOwn) {
     for (const char* poster : {"Outlaws/Window/Posters/10/Cost", "Outlaws/Window/Posters/11/Cost"}) {
         EXPECT_EQ(std::ranges::count(TextOf(poster), '\n'), 2) << poster;
     }
+}
+
+TEST_F(Spending, InFarsiOnlyAPioneerRowsCostKeepsWesternDigits) {
+    install("10 0 0 3 1 a", "50 0 0 3 1 b");
+    MoneyHandler::Instance().SetCash(100);
+    TranslationManager::Instance().ChangeLanguage(TranslationManager::FARSI);
+    Play("tap Upgrades/Open");
+    EXPECT_EQ(TextOf("Upgrades/Window/Cash/Rows/0/Cost"), ConvertNumeralsToArabic("$ 10.00"));
+    EXPECT_EQ(TextOf("Upgrades/Window/Cash/QuickBuy/Cost"), ConvertNumeralsToArabic("10.00"));
+
+    Play("tap Upgrades/Window/PioneersTab");
+    const std::string pioneers = TextOf("Upgrades/Window/Pioneers/Rows/0/Cost");
+    EXPECT_TRUE(IsFormed(pioneers)) << pioneers;
+    // Drawn from the right, it reads 50.00.
+    EXPECT_THAT(pioneers, HasSubstr(" 00.05")) << pioneers;
 }
 
 TEST_F(Spending, OnlyAnOutlawPaidInCashLightsTheBadge) {

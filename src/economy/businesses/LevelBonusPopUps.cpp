@@ -39,6 +39,8 @@ void BusinessSlotBeltHandler::Show(const engine::Sprite& icon, int levels, int w
     businessImg.SetColor(complete ? WHITE : BLACK);
     businessSlider.SetValue(complete ? 1 : static_cast<float>(levels) / static_cast<float>(wanted));
     businessSlider.SetColor(Color::Parse(complete ? COMPLETE_COLOR : INCOMPLETE_COLOR));
+    // The count is put together here, and keeps Western digits in Farsi.
+    businessesLevelTxt.SetWesternDigits(!complete);
     businessesLevelTxt.SetText(complete ? GetText("businesslevel_level_complete")
                                         : fmt::format("{}/{}", levels, wanted));
 }
@@ -60,6 +62,12 @@ void MassBonusPanel::UpdateInfo(const BusinessesManager& manager) {
         allBusinessSlots[row.Slot()].Show(manager.SmallIconAt(row.Slot()), row.TotalLevels(),
                                           info.LevelBonus ? info.nextLvl : 0);
     }
+}
+
+// The profits are put together here rather than translated, and so keep Western digits in Farsi.
+PopUpBusinessLevelsHandler::PopUpBusinessLevelsHandler() : SimplePopUpHandler("economy/LevelsPopUp") {
+    profitTxt.SetWesternDigits(true);
+    profitPerSecTxt.SetWesternDigits(true);
 }
 
 void PopUpBusinessLevelsHandler::UpdateInfo(const BusinessHandler& row, const BusinessesManager& manager) {

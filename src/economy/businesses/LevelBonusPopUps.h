@@ -36,7 +36,7 @@ private:
 /// What one business earns and what its next level bonus is. It is filled as it opens, and not after.
 class PopUpBusinessLevelsHandler : public SimplePopUpHandler {
 public:
-    PopUpBusinessLevelsHandler() : SimplePopUpHandler("economy/LevelsPopUp") {}
+    PopUpBusinessLevelsHandler();
 
     void UpdateInfo(const BusinessHandler& row, const BusinessesManager& manager);
 

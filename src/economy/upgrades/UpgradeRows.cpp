@@ -141,9 +141,9 @@ std::string InvestorsUpgradeHandler::description() const {
     return "";
 }
 
+/// Formed where it is drawn, so that its figure keeps Western digits in Farsi.
 std::string InvestorsUpgradeHandler::costText() const {
-    return JoinTexts(
-        {InfiniteNumber(Cost()).ToStringMinimal(), " ", GetText(Economy::Data().pioneers.PioneersCamelcasePlural)});
+    return InfiniteNumber(Cost()).ToStringMinimal() + " " + word(Economy::Data().pioneers.PioneersCamelcasePlural);
 }
 
 void QuickBuyHandler::UpdateCost(double total) {

@@ -26,6 +26,8 @@ protected:
     virtual std::string description() const = 0;
     virtual std::string costText() const = 0;
 
+    Label& CostText = Add<Label>("Cost");
+
 private:
     void updateText();
     void changeBuyAvailability();
@@ -34,7 +36,6 @@ private:
     engine::Image& IconImg = Add<engine::Image>("Icon");
     Label& NameText = Add<Label>("Name");
     Label& DescriptionText = Add<Label>("Description");
-    Label& CostText = Add<Label>("Cost");
 
     ItemUpgrade item;
     double cost = 0;
@@ -55,6 +56,8 @@ private:
 
 class InvestorsUpgradeHandler : public BaseUpgradeHandler {
 public:
+    InvestorsUpgradeHandler() { CostText.SetWesternDigits(true); }
+
     void SetUpgrade(const InvestorUpgrade& upgrade, engine::Sprite sprite, int position);
 
 private:

@@ -24,13 +24,14 @@ std::u32string fromUtf16(const icu::UnicodeString& text) {
     return result;
 }
 
-std::u32string joinLetters(std::u32string_view run) {
+std::u32string joinLetters(std::u32string_view run, bool shapesDigits) {
     const icu::UnicodeString source = toUtf16(run);
     // Joining never lengthens a text.
     std::u16string joined(source.length(), u' ');
     UErrorCode status = U_ZERO_ERROR;
+    const uint32_t digits = shapesDigits ? U_SHAPE_DIGITS_EN2AN | U_SHAPE_DIGIT_TYPE_AN : U_SHAPE_DIGITS_NOOP;
     const int length = u_shapeArabic(source.getBuffer(), source.length(), joined.data(), source.length(),
-                                     U_SHAPE_LETTERS_SHAPE | U_SHAPE_DIGITS_EN2AN | U_SHAPE_DIGIT_TYPE_AN, &status);
+                                     U_SHAPE_LETTERS_SHAPE | digits, &status);
     return U_SUCCESS(status) ? fromUtf16(icu::UnicodeString(joined.data(), length)) : std::u32string(run);
 }
 
@@ -91,10 +92,10 @@ char32_t ShapeDigit(char32_t character) {
     return character >= U'0' && character <= U'9' ? ARABIC_INDIC_ZERO + (character - U'0') : character;
 }
 
-std::u32string ShapeArabic(std::u32string_view run) {
+std::u32string ShapeArabic(std::u32string_view run, bool shapesDigits) {
     std::u32string letters(run);
     std::erase_if(letters, [](char32_t each) { return u_charType(static_cast<UChar32>(each)) == U_NON_SPACING_MARK; });
-    letters = joinLetters(letters);
+    letters = joinLetters(letters, shapesDigits);
     letters = TurnLeftToRightStretches(std::move(letters));
     std::ranges::reverse(letters);
     return letters;

@@ -17,9 +17,9 @@ bool IsArabicLetter(char32_t character);
 /// An ASCII digit in its Arabic-Indic form. Anything else is unchanged.
 char32_t ShapeDigit(char32_t character);
 
-/// A run as it is seen from left to right: letters joined, diacritics dropped, digits Arabic-Indic,
-/// brackets mirrored, and the whole reversed except for each number.
-std::u32string ShapeArabic(std::u32string_view run);
+/// A run as it is seen from left to right: letters joined, diacritics dropped, digits Arabic-Indic
+/// unless `shapesDigits` is off, brackets mirrored, and the whole reversed except for each number.
+std::u32string ShapeArabic(std::u32string_view run, bool shapesDigits = true);
 
 /// Turns each number and each stretch of Latin words round, and mirrors the brackets outside them.
 /// Doing it twice changes nothing.

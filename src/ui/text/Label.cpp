@@ -26,6 +26,11 @@ void Label::SetLanguage(std::string code) {
     show();
 }
 
+void Label::SetWesternDigits(bool keep) {
+    westernDigits = keep;
+    show();
+}
+
 void Label::write(std::string newText, bool asLiteral) {
     key.clear();
     if (newText == source && asLiteral == isSourceLiteral) return;
@@ -57,13 +62,14 @@ void Label::show() {
     SetStyle(std::move(newStyle));
 
     if (rightToLeft) {
-        Text::write(ConvertNumeralsToArabic(FormForDrawing(source)), isSourceLiteral);
+        std::string formed = FormForDrawing(source, westernDigits);
+        Text::write(westernDigits ? std::move(formed) : ConvertNumeralsToArabic(formed), isSourceLiteral);
     } else if (isSourceLiteral) {
         // A name, an address or a code must read as it is typed.
         Text::write(source, true);
     } else {
-        const bool isFarsi = language == TranslationManager::FARSI;
-        Text::write(isFarsi ? ConvertNumeralsToArabic(source) : ConvertNumeralsToEnglish(source), false);
+        const bool farsiDigits = language == TranslationManager::FARSI && !westernDigits;
+        Text::write(farsiDigits ? ConvertNumeralsToArabic(source) : ConvertNumeralsToEnglish(source), false);
     }
 }
 

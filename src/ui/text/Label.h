@@ -21,6 +21,8 @@ public:
     void SetBestFit(bool newBestFit);
     /// For a text that is in one language whatever the player's is.
     void SetLanguage(std::string code);
+    /// For figures that are put together here rather than translated, which keep their digits in Farsi too.
+    void SetWesternDigits(bool keep);
 
 protected:
     void write(std::string newText, bool asLiteral) override;
@@ -37,6 +39,7 @@ private:
     std::string ownLanguage;
     bool isSourceLiteral = false;
     bool isBestFit = false;
+    bool westernDigits = false;
 };
 
 }  // namespace game

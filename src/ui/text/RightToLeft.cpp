@@ -68,7 +68,8 @@ std::string changeOutsideTags(std::string_view input, Change change) {
 /// Cuts a text into runs of one language, and tags.
 class RunCutter {
 public:
-    RunCutter(std::string_view input, bool farsi) : type(DetectLanguage(input)), farsi(farsi) {
+    RunCutter(std::string_view input, bool farsi, bool shapesDigits)
+        : type(DetectLanguage(input)), farsi(farsi), shapesDigits(shapesDigits) {
         for (const char32_t character : ToCodePoints(input)) take(character);
         endPiece(type);
     }
@@ -84,7 +85,7 @@ private:
             endTag(character);
         } else {
             noteKind(character);
-            piece += farsi && !opening ? ShapeDigit(character) : character;
+            piece += farsi && shapesDigits && !opening ? ShapeDigit(character) : character;
         }
     }
 
@@ -115,30 +116,31 @@ private:
 
     Language type;
     bool farsi;
+    bool shapesDigits;
     std::u32string piece;
     /// The character that opened the tag being read, if one is.
     char32_t opening = 0;
 };
 
-std::u32string finishRun(const Run& run, bool farsi) {
+std::u32string finishRun(const Run& run, bool farsi, bool shapesDigits) {
     const std::u32string text = trimOnce(run.text);
     if (run.type == Language::English) return text + U' ';
     if (run.type == Language::Tag) return trimOnce(U' ' + text);
     // Korean and Chinese count as Arabic when a text is cut, and must come to no harm by it.
-    return farsi || std::ranges::any_of(text, IsArabicLetter) ? ShapeArabic(U' ' + text) : U' ' + text;
+    return farsi || std::ranges::any_of(text, IsArabicLetter) ? ShapeArabic(U' ' + text, shapesDigits) : U' ' + text;
 }
 
-std::u32string assembleRuns(std::string_view input, bool farsi, bool fromTheRight) {
+std::u32string assembleRuns(std::string_view input, bool farsi, bool fromTheRight, bool shapesDigits) {
     std::u32string result;
     if (input.empty()) return result;
-    for (const Run& run : RunCutter(input, farsi).runs) {
-        if (run.text != U" ") result.insert(fromTheRight ? 0 : result.size(), finishRun(run, farsi));
+    for (const Run& run : RunCutter(input, farsi, shapesDigits).runs) {
+        if (run.text != U" ") result.insert(fromTheRight ? 0 : result.size(), finishRun(run, farsi, shapesDigits));
     }
     return result;
 }
 
-std::string formAsFarsi(std::string_view input) {
-    return ToUtf8(reverseLines(assembleRuns(input, true, true)));
+std::string formAsFarsi(std::string_view input, bool westernDigits) {
+    return ToUtf8(reverseLines(assembleRuns(input, true, true, !westernDigits)));
 }
 
 }  // namespace
@@ -158,7 +160,7 @@ Language DetectLanguage(std::string_view input) {
 
 std::string FormText(std::string_view input, bool localLanguage) {
     const bool fromTheRight = localLanguage ? DetectLanguage(input) == Language::Arabic : isFarsi();
-    return ToUtf8(assembleRuns(input, isFarsi(), fromTheRight));
+    return ToUtf8(assembleRuns(input, isFarsi(), fromTheRight, true));
 }
 
 std::string ReverseText(std::string_view source) {
@@ -192,12 +194,12 @@ bool IsFormed(std::string_view text) {
     return mayBeArabic(text) && std::ranges::any_of(ToCodePoints(text), IsJoinedLetter);
 }
 
-std::string FormForDrawing(std::string_view text) {
+std::string FormForDrawing(std::string_view text, bool westernDigits) {
     const std::size_t lastBreak = text.rfind('\n');
-    if (lastBreak == text.npos || !IsFormed(text)) return formAsFarsi(text);
+    if (lastBreak == text.npos || !IsFormed(text)) return formAsFarsi(text, westernDigits);
     const std::string_view appended = text.substr(lastBreak + 1);
     if (appended.empty()) return std::string(text);
-    return std::string(text.substr(0, lastBreak)) + formAsFarsi(appended);
+    return std::string(text.substr(0, lastBreak)) + formAsFarsi(appended, westernDigits);
 }
 
 std::string Unform(std::string_view text) {

@@ -35,8 +35,9 @@ bool HasArabicGlyphs(std::string_view text);
 bool IsFormed(std::string_view text);
 
 /// Forms a text that has Arabic letters, whatever the player's language. One that is formed already
-/// stays so, but for anything that was appended to it since.
-std::string FormForDrawing(std::string_view text);
+/// stays so, but for anything that was appended to it since. With `westernDigits`, the digits that
+/// it forms stay as they are.
+std::string FormForDrawing(std::string_view text, bool westernDigits = false);
 /// Takes a formed text back to reading order, so that it can become part of another. Any other is unchanged.
 std::string Unform(std::string_view text);
 
