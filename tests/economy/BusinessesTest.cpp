@@ -192,16 +192,24 @@ TEST_F(Businesses, OwnCrossAndMassBonusesReachTheirRows) {
             expect-not Businesses/LevelsPopUp/Mass/Slots/3)");
 }
 
-TEST_F(Businesses, InFarsiTheNextBonusFollowsItsLevelSaveOnTheBelt) {
+TEST_F(Businesses, InFarsiTheNextBonusStartsALineOfItsOwnAndTheBeltAddsABlankOne) {
     setLevels({10, 0, 0});
-    const auto lines = [this](const std::string& path) { return std::ranges::count(TextOf(path), '\n'); };
     TranslationManager::Instance().ChangeLanguage(TranslationManager::FARSI);
+    const std::string rowBonus =
+        GetText("businesslevel_timereduce",
+                {"50", TranslationManager::Instance().GetTextWithoutArabicFixing(town().DesignAt(0).nameKey)});
+    const std::string massLevel = GetText("businesslevel_level_all", {"25"});
+    const std::string massBonus = GetText(
+        "businesslevel_bonus",
+        {"100", TranslationManager::Instance().GetTextWithoutArabicFixing("businesslevel_allbusinesses_generic")});
+    // A formed text ends with a line break of its own.
+    ASSERT_TRUE(rowBonus.ends_with('\n') && massLevel.ends_with('\n'));
+
     Play("tap Businesses/Rows/0/Open/Bonuses");
-    // A formed line ends in a newline of its own.
-    EXPECT_EQ(lines("Businesses/LevelsPopUp/Info"), 1);
-    EXPECT_EQ(lines("Businesses/LevelsPopUp/Mass/Info"), 1);
+    EXPECT_EQ(TextOf("Businesses/LevelsPopUp/Info"), GetText("businesslevel_nextlevel", {"25"}) + rowBonus);
+    EXPECT_EQ(TextOf("Businesses/LevelsPopUp/Mass/Info"), massLevel + massBonus);
     Play("key back\n tap Businesses/Belt");
-    EXPECT_EQ(lines("Businesses/BeltPopUp/Mass/Info"), 2);
+    EXPECT_EQ(TextOf("Businesses/BeltPopUp/Mass/Info"), massLevel + "\n" + massBonus);
 }
 
 TEST_F(Businesses, InFarsiTheFiguresThatThePopUpsPutTogetherKeepWesternDigits) {

@@ -26,9 +26,13 @@ std::string bonusLine(const CollectorLevelBonus& bonus, const BusinessesManager&
 }
 
 std::string withBonusLine(const std::string& heading, const CollectorLevelBonus& bonus,
-                          const BusinessesManager& manager, bool ownLineInFarsi) {
-    const bool ownLine = ownLineInFarsi || !TranslationManager::Instance().IsFarsi();
-    return JoinTexts({heading, ownLine ? "\n" : " ", bonusLine(bonus, manager)});
+                          const BusinessesManager& manager, bool breakInFarsi) {
+    // In Farsi the heading is formed by itself, which ends its line, and a break of the panel's own
+    // comes on top of that.
+    if (breakInFarsi && TranslationManager::Instance().IsFarsi()) {
+        return JoinLines({heading, "", bonusLine(bonus, manager)});
+    }
+    return JoinLines({heading, bonusLine(bonus, manager)});
 }
 
 }  // namespace
@@ -45,7 +49,7 @@ void BusinessSlotBeltHandler::Show(const engine::Sprite& icon, int levels, int w
                                         : fmt::format("{}/{}", levels, wanted));
 }
 
-MassBonusPanel::MassBonusPanel(bool ownLineInFarsi) : ownLineInFarsi(ownLineInFarsi) {
+MassBonusPanel::MassBonusPanel(bool breakInFarsi) : breakInFarsi(breakInFarsi) {
     for (int slot = 0; slot < MAX_BUSINESS_ROWS; ++slot) allBusinessSlots.Append();
 }
 
@@ -53,7 +57,7 @@ void MassBonusPanel::UpdateInfo(const BusinessesManager& manager) {
     const BusinessLevelBonusInfo info = manager.GetAllBusinessLevelBonusInfo();
     allBusinessesInfoTxt.SetText(info.LevelBonus
                                      ? withBonusLine(GetText("businesslevel_level_all", {to_string(info.nextLvl)}),
-                                                     *info.LevelBonus, manager, ownLineInFarsi)
+                                                     *info.LevelBonus, manager, breakInFarsi)
                                      : GetText("businesslevel_alllevelbonuses_all"));
     for (int slot = 0; slot < allBusinessSlots.Count(); ++slot) {
         allBusinessSlots[slot].SetActive(slot < manager.ActiveRowCount());

@@ -22,13 +22,14 @@ private:
 /// The next mass bonus, and how near each business is to it. Both pop-ups show it.
 class MassBonusPanel : public engine::Node {
 public:
-    /// Farsi puts the bonus on the line of its level, save where the panel has the pop-up to itself.
-    explicit MassBonusPanel(bool ownLineInFarsi);
+    /// The bonus goes on the line after its level. Where the panel has the pop-up to itself, Farsi
+    /// leaves a blank line between them.
+    explicit MassBonusPanel(bool breakInFarsi);
 
     void UpdateInfo(const BusinessesManager& manager);
 
 private:
-    const bool ownLineInFarsi;
+    const bool breakInFarsi;
     Label& allBusinessesInfoTxt = Add<Label>("Info");
     engine::List<BusinessSlotBeltHandler>& allBusinessSlots = Add<engine::List<BusinessSlotBeltHandler>>("Slots");
 };
