@@ -1,5 +1,6 @@
 #include "events/EventBundles.h"
 
+#include "engine/Log.h"
 #include "engine/Strings.h"
 #include "engine/io/Preferences.h"
 #include "events/EventCodes.h"
@@ -28,6 +29,8 @@ void EventBundleShelf::Load(const std::string& code, Receiver receiver) {
 
 void EventBundleShelf::Delete(const std::string& code) {
     if (!IsEventCode(code)) return;
+    // An announcement that goes is worth a line in the log; the event's own bundle is not.
+    if (*suffix) engine::LogError("Event info {} deleted", code);
     Entry& entry = entryOf(code);
     entry.requested = false;
     if (entry.downloader.IsLoading()) return entry.downloader.Abort();

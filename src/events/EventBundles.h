@@ -22,6 +22,9 @@ public:
     void Load(const std::string& code, Receiver receiver);
     /// Unloads the bundle and clears it from the cache. A download under way fails.
     void Delete(const std::string& code);
+    /// Takes a bundle that came but cannot be used off the list. It stays loaded, so that it is not
+    /// downloaded again until the next launch.
+    void Uncache(const std::string& code) const { setCached(code, false); }
 
     bool IsLoaded(const std::string& code) const;
     /// Since it was last deleted, whatever came of it.

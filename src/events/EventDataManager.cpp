@@ -80,6 +80,7 @@ void EventDataManager::LoadEventInfoData(const std::string& code, const AssetBun
     try {
         createEventInfoType(code, EventInfoData::Read(bundle));
     } catch (const std::exception& error) {
+        EventBundles::Instance().info.Uncache(code);
         return engine::LogError("The announcement of {} cannot be used: {}", code, error.what());
     }
 

@@ -23,6 +23,8 @@ public:
 
     /// Fetches the running event's announcement, unless that has been done or tried.
     void checkCurrentEventInfo();
+    /// Takes in an announcement that has come, and shows it while its event runs.
+    void LoadEventInfoData(const std::string& code, const AssetBundle& bundle);
     /// Makes the managers ready for the current mode's record. Saving must be locked.
     void setUpEventModeValues();
 
@@ -30,8 +32,6 @@ protected:
     void OnCreate() override;
 
 private:
-    void LoadEventInfoData(const std::string& code, const AssetBundle& bundle);
-
     std::map<std::string, std::shared_ptr<const EventData>> eventDataDic;
     std::map<std::string, EventInfoData> eventInfoDataDic;
     std::string lastEventMode;

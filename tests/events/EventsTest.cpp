@@ -8,6 +8,7 @@
 #include "events/EventCalendar.h"
 #include "events/EventCodes.h"
 #include "events/EventData.h"
+#include "events/EventDataManager.h"
 #include "profile/ranks/Results.h"
 #include "rewards/cards/CardsManager.h"
 #include "rewards/trophies/Trophies.h"
@@ -244,6 +245,20 @@ TEST_F(Events, BundlesLoadedAgainKeepTheirPlaceInTheCachedLists) {
     const EventBundles& bundles = EventBundles::Instance();
     EXPECT_THAT(bundles.data.CachedCodes(), testing::ElementsAre(EVENT_MODE_RAILROAD, EVENT_MODE_DUEL));
     EXPECT_THAT(bundles.info.CachedCodes(), testing::ElementsAre(EVENT_MODE_DUEL, EVENT_MODE_RAILROAD));
+}
+
+TEST_F(Events, AnAnnouncementThatCannotBeUsedLeavesTheCachedList) {
+    Play("include events/announced.inc");
+    const EventBundleShelf& info = EventBundles::Instance().info;
+    ASSERT_THAT(info.CachedCodes(), testing::ElementsAre(EVENT_MODE_DUEL));
+    // The event's own bundle holds none of the announcement's pictures.
+    const std::string wrong = engine::ReadResource("host/DustvaleAssets/AssetBundles_6000_0/Android/Events/event_duel");
+    EventDataManager::Instance().LoadEventInfoData(EVENT_MODE_DUEL,
+                                                   *AssetBundle::Open("Events/event_duel_info", wrong));
+    EXPECT_THAT(info.CachedCodes(), testing::IsEmpty());
+
+    EventBundles::Instance().Delete(EVENT_MODE_DUEL);
+    Play("expect-log Event info event_duel deleted");
 }
 
 TEST_F(Events, AnEventsRecordThatWillNotLoadSendsThePlayerBackToAnIntactTown) {
