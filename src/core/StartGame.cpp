@@ -8,6 +8,7 @@
 #include "engine/Scenes.h"
 #include "services/OrvanelStartup.h"
 #include "services/network/NetworkRequests.h"
+#include "ui/popups/StorageNotices.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ void StartGame() {
     engine::RegisterScene(LOGIN_SCENE, [](engine::Node& scene) {
         scene.Add<NetworkRequests>("Network");
         scene.Add<LoginSceneController>("Login");
+        // A first launch after the store was found damaged comes here: the player hears of it before choosing.
+        scene.Add<StorageNotices>("StorageNotices");
     });
     engine::RegisterScene(LOADING_SCENE, [](engine::Node& scene) { scene.Add<WelcomeManager>("Loading"); });
     engine::RegisterScene(MAIN_SCENE, BuildMainScene);

@@ -18,6 +18,8 @@
 
 #include <unistd.h>
 
+#include <random>
+
 namespace game {
 namespace {
 
@@ -101,14 +103,35 @@ TEST_F(DiskMishaps, AReadOnlyFolderIsRefusedUntouched) {
     fs::permissions(folder(), fs::perms::owner_all);
 }
 
-TEST_F(DiskMishaps, AStoreCutOffAnywhereIsMadeGoodFromTheServer) {
+TEST_F(DiskMishaps, AStoreCutOffOrOverwrittenIsToldBeforeTheFirstQuestionAndMadeGoodFromTheServer) {
     constexpr std::size_t PAGE = 4096;
-    for (const std::size_t kept : {std::size_t{0}, std::size_t{50}, 3 * PAGE, 3 * PAGE + 1}) {
-        SCOPED_TRACE(kept);
-        Quit();
-        fs::resize_file(folder() / "preferences.db", kept);
-        Play("wait 1\n if StorageNotices/PopUp tap StorageNotices/PopUp/Yes\n tap Game/Cloud/Sync/Cloud/Keep");
+    Quit();
+    const std::string whole = files().Read("preferences.db").value();
+    std::string noise(whole.size(), '\0');
+    std::ranges::generate(noise, [random = std::minstd_rand(7)]() mutable { return static_cast<char>(random()); });
+    // To the database an empty file is an empty store, as on a first launch: only the server's copy is left to offer.
+    const std::pair<std::string, bool> damages[] = {{"", false},
+                                                    {whole.substr(0, 50), true},
+                                                    {whole.substr(0, 3 * PAGE), true},
+                                                    {whole.substr(0, 3 * PAGE + 1), true},
+                                                    {noise, true}};
+    for (const auto& [damaged, told] : damages) {
+        SCOPED_TRACE(damaged.size());
+        files().Write("preferences.db", damaged);
+        // Taken through the login scene as a guest, unless something there comes first.
+        Play("wait 0");
+        if (told) {
+            Play("expect Login/Start");
+            Play("expect StorageNotices/PopUp/Description *damaged*put aside*not deleted*cloud copy*");
+            EXPECT_THROW(Tap("Login/Start/Guest"), script::Failure) << "the first question waits for the notice";
+            Play("tap StorageNotices/PopUp/Yes\n tap Login/Start/Guest");
+        }
+        Play("wait-for Game/Cloud/Sync\n expect-not StorageNotices/PopUp");
+        Play("tap Game/Cloud/Sync/Cloud/Keep");
         EXPECT_EQ(gold(), 75);
+        EXPECT_EQ(files().Exists("preferences.db.unreadable-1"), told);
+        Quit();
+        files().Remove("preferences.db.unreadable-1");
     }
 }
 
@@ -140,6 +163,7 @@ TEST_F(DiskMishaps, AnotherVersionPlaysOnFromTheSameRecordWithNoServer) {
     Play("quit\n offline on\n patch-pref dfjaldfj /Version \"99.0\"");
     EditPreferences([](engine::Preferences& prefs) { prefs.SetString(OrvanelStartup::VERSION_PREF, "99.0"); });
     EnterTown();
+    Play("expect-not StorageNotices/PopUp");
     Play("include economy/work.inc\n restart\n expect-pref dfjaldfj /gold 75\n expect-pref asdfasghj /gold 70");
 }
 

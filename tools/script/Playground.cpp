@@ -118,7 +118,12 @@ void Playground::passStartupScenes() {
     engine::App& app = device->Game();
     for (int frames = 0; app.SceneName() != game::MAIN_SCENE; ++frames) {
         if (frames == MOST_FRAMES) throw Failure("The game is stuck in the scene " + app.SceneName());
-        if (app.SceneName() == game::LOGIN_SCENE) as<engine::Control>(Shown("Login/Start/Guest"), "a button").Click();
+        if (app.SceneName() == game::LOGIN_SCENE) {
+            auto& guest = as<engine::Control>(Shown("Login/Start/Guest"), "a button");
+            // What the scene tells the player first, such as a damaged save, is for the script to read.
+            if (app.CoverOf(guest)) return;
+            guest.Click();
+        }
         switchboard.Deliver();
         app.RunFrame(app.SceneName() == game::LOGO_SCENE ? game::LoadLoadingScreen::LOGO_SECONDS : 0.1f);
         checkHealth();

@@ -4,7 +4,16 @@
 
 namespace game {
 
+// A store found damaged at launch is told before the scene is first seen, ahead of its first question.
+void StorageNotices::OnStart() {
+    tell();
+}
+
 void StorageNotices::OnLateUpdate() {
+    tell();
+}
+
+void StorageNotices::tell() {
     if (popUp.IsVisible()) return;
     const std::optional<engine::StorageProblem> problem = engine::Prefs().TakeProblem();
     if (!problem) return;

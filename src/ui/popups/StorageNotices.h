@@ -8,9 +8,12 @@ namespace game {
 /// so that no other message can replace this one.
 class StorageNotices : public engine::Component {
 protected:
+    void OnStart() override;
     void OnLateUpdate() override;
 
 private:
+    void tell();
+
     PopUpHandler& popUp = Add<PopUpHandler>("PopUp");
 };
 
