@@ -123,7 +123,8 @@ TEST_F(DiskMishaps, AStoreCutOffOrOverwrittenIsToldBeforeTheFirstQuestionAndMade
         if (told) {
             Play("expect Login/Start");
             Play("expect StorageNotices/PopUp/Description *damaged*put aside*not deleted*cloud copy*");
-            EXPECT_THROW(Tap("Login/Start/Guest"), script::Failure) << "the first question waits for the notice";
+            EXPECT_THAT([this] { Tap("Login/Start/Guest"); },
+                        testing::ThrowsMessage<script::Failure>(testing::HasSubstr("covered by StorageNotices")));
             Play("tap StorageNotices/PopUp/Yes\n tap Login/Start/Guest");
         }
         Play("wait-for Game/Cloud/Sync\n expect-not StorageNotices/PopUp");
@@ -145,6 +146,24 @@ TEST_F(DiskMishaps, DamageThatShowsOnlyInWritingCostsNothingAndIsTold) {
     saveEverywhere();
     Play("wait 0\n expect StorageNotices/PopUp/Description *damaged*\n kill\n wait 0");
     EXPECT_EQ(gold(), 85);
+    EXPECT_TRUE(files().Exists("preferences.db.unreadable-1"));
+}
+
+TEST_F(DiskMishaps, DamageFoundInALaterRunIsToldBeforeTheChoiceOfCopies) {
+    // Another start date makes it another game than the server's, which the server asks about.
+    Play("patch-pref dfjaldfj /InstalledDate 5");
+    Quit();
+    // Putting the patch back after the quit's save left the store open.
+    Kill();
+    std::string store = files().Read("preferences.db").value();
+    files().Write("preferences.db", store.replace(32, 8, "\x7f\0\0\0\0\0\0\1", 8));
+    Play("launch\n skip 3.6\n wait-for StorageNotices/PopUp\n expect StorageNotices/PopUp/Description *damaged*");
+    Play("wait 1\n expect Game/Cloud/Sync\n expect StorageNotices/PopUp");
+    EXPECT_THAT([this] { Tap("Game/Cloud/Sync/Local/Keep"); },
+                testing::ThrowsMessage<script::Failure>(testing::HasSubstr("covered by StorageNotices")));
+    // Closed by the back key as well as by its button, and then for good.
+    Play("key back\n wait 0.5\n expect-not StorageNotices/PopUp\n tap Game/Cloud/Sync/Local/Keep\n wait 0.5");
+    EXPECT_EQ(gold(), 75);
     EXPECT_TRUE(files().Exists("preferences.db.unreadable-1"));
 }
 

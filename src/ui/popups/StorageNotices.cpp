@@ -14,17 +14,25 @@ void StorageNotices::OnLateUpdate() {
 }
 
 void StorageNotices::tell() {
-    if (popUp.IsVisible()) return;
+    if (telling) {
+        // Put back on top without popping in again, when something opened over it or hid every window.
+        if (!popUp.IsTop()) popUp.ObjectWindowHandler::Show();
+        return;
+    }
     const std::optional<engine::StorageProblem> problem = engine::Prefs().TakeProblem();
     if (!problem) return;
 
     const bool unreadable = problem == engine::StorageProblem::WasUnreadable;
-    const auto close = [this] { popUp.Hide(); };
+    const auto close = [this] {
+        telling = false;
+        popUp.Hide();
+    };
     popUp.UpdatePopUpInfo(close, close, GetText("storage_problem_title"),
                           GetText(unreadable ? "storage_unreadable_description" : "storage_write_failed_description"));
     popUp.Show();
     popUp.HideNoButton();
     popUp.ChangeYesText(GetText("ok_generic_caps_exclamation"));
+    telling = true;
 }
 
 }  // namespace game
