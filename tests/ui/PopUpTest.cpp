@@ -116,6 +116,20 @@ TEST_F(Terms, NothingThatClosesTheWindowsClosesThem) {
             expect-pref dfjaldfj /clickedTermsPopUp true)");
 }
 
+TEST_F(Terms, WhatLiesBeneathThemHearsNoKeyUntilTheyAreAnswered) {
+    Play(R"(wait 0.1
+            tap SoundQuestion/PopUp/No
+            expect Game/Terms
+            expect Game/Absences/Newspaper
+            key back
+            key return
+            expect Game/Absences/Newspaper
+            expect-not PopUps/PopUp
+            tap Game/Terms/Yes
+            key back
+            expect-not Game/Absences/Newspaper)");
+}
+
 TEST_F(PopUps, TheBusyOverlayStaysWhenRestartedWhileFading) {
     auto& overlay = engine::SceneRoot().Add<LoadingOverlay>("Busy");
     overlay.StartLoading();

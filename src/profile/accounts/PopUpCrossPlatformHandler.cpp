@@ -112,7 +112,7 @@ void PopUpCrossPlatformHandler::showSignIns() {
 }
 
 void PopUpCrossPlatformHandler::OnUpdate() {
-    if (previousWindows.empty() || !IsTop()) return;
+    if (previousWindows.empty() || !HearsKeys()) return;
     engine::Input& input = engine::Input::Instance();
     if (input.WentUp(engine::Key::Back)) return BackWindow();
     if (!input.WentDown(engine::Key::Return)) return;

@@ -42,7 +42,7 @@ void PopUpHandler::UpdatePopUpInfo(engine::Action yesAction, engine::Action noAc
 void PopUpHandler::OnUpdate() {
     engine::Input& input = engine::Input::Instance();
     for (const auto& [key, button] : {std::pair{engine::Key::Return, &yesBtn}, std::pair{engine::Key::Back, &noBtn}}) {
-        if (!input.WentDown(key) || !titleText.IsActive() || !IsTop()) continue;
+        if (!input.WentDown(key) || !titleText.IsActive() || !HearsKeys()) continue;
         // Return must not buy or send again under the busy overlay, where no tap could.
         if (key == engine::Key::Return && engine::App::Current().CoverOf(yesBtn)) continue;
         const int changesBefore = stackChanges();

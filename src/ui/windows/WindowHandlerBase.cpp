@@ -1,5 +1,6 @@
 #include "ui/windows/WindowHandlerBase.h"
 
+#include "engine/App.h"
 #include "engine/Input.h"
 
 namespace game {
@@ -49,7 +50,7 @@ public:
 protected:
     void OnUpdate() override {
         if (!window.isVisible || !window.CheckKeyboardInput) return;
-        if (engine::Input::Instance().WentUp(engine::Key::Back) && window.IsTop()) window.toHide = true;
+        if (engine::Input::Instance().WentUp(engine::Key::Back) && window.HearsKeys()) window.toHide = true;
     }
 
     void OnLateUpdate() override {
@@ -81,6 +82,12 @@ void WindowHandlerBase::Hide() {
 
 bool WindowHandlerBase::IsTop() const {
     return WindowStack::Instance().Top() == this;
+}
+
+bool WindowHandlerBase::HearsKeys() const {
+    if (!IsTop()) return false;
+    const auto* cover = dynamic_cast<const WindowHandlerBase*>(engine::App::Current().CoverOf(panel));
+    return !cover || cover->stacked;
 }
 
 void WindowHandlerBase::SetDismissable(bool dismissable) {

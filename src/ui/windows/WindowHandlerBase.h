@@ -30,6 +30,8 @@ public:
     virtual void Hide();
     bool IsVisible() const { return isVisible; }
     bool IsTop() const;
+    /// The top window hears the keys, unless a pop-up that is no window lies over it.
+    bool HearsKeys() const;
 
     /// Whether the player may close it by the cross, the fade or the back key.
     void SetDismissable(bool dismissable);
