@@ -10,6 +10,7 @@
 #include "economy/pioneers/PioneersManager.h"
 #include "economy/upgrades/EZUpgradeHandler.h"
 #include "economy/upgrades/UpgradesManager.h"
+#include "engine/Log.h"
 #include "profile/ProfileManager.h"
 #include "profile/StyleController.h"
 #include "profile/ranks/ScoreHandler.h"
@@ -47,10 +48,15 @@ void finishUpgrade() {
 }
 
 void onCashUpgradeBought(const CashUpgrade& upgrade) {
-    if (upgrade.UType == UpgradeType::Investor_Effectiveness) {
-        PioneersManager::Instance().ImproveInvestorEffectiveness(upgrade.Value);
-    } else if (upgrade.UType != UpgradeType::Nothing) {
-        BusinessesManager::Instance().AddCashUpgrade(upgrade);
+    switch (upgrade.UType) {
+        case UpgradeType::Profit_Increase:
+        case UpgradeType::Time_Reduce:
+        case UpgradeType::Levels_Increase: BusinessesManager::Instance().AddCashUpgrade(upgrade); break;
+        case UpgradeType::Investor_Effectiveness:
+            PioneersManager::Instance().ImproveInvestorEffectiveness(upgrade.Value);
+            break;
+        case UpgradeType::Nothing: break;
+        default: engine::LogError("Uknown cash upgrade type: {}", static_cast<int>(upgrade.UType));
     }
     if (LocalSaves::Instance().isSaveFileUnlocked) {
         AnalyticsController::Instance().LifetimeCash(MoneyHandler::Instance().AreaProfits,

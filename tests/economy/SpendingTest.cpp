@@ -157,6 +157,13 @@ TEST_F(Spending, InFarsiOnlyAPioneerRowsCostKeepsWesternDigits) {
     EXPECT_THAT(pioneers, HasSubstr(" 00.05")) << pioneers;
 }
 
+TEST_F(Spending, ACashUpgradeOfNoKnownTypeIsOnlyLogged) {
+    CashUpgrade odd;
+    odd.UType = static_cast<UpgradeType>(7);
+    upgrades().CashUpgradeBoughtEvent.Raise(odd);
+    EXPECT_THAT(CurrentDevice().log.lastError, HasSubstr("Uknown cash upgrade type: 7"));
+}
+
 TEST_F(Spending, OnlyAnOutlawPaidInCashLightsTheBadge) {
     PioneersManager::Instance().currentData.CurrentPioneers.SetAmount(1e6);
     Play("wait 0.1\nexpect-not Outlaws/Open/Badge");
