@@ -113,6 +113,20 @@ TEST_F(Pioneers, AnEventsMoveCarriesThemOn) {
     EXPECT_FALSE(IsSafeToSpendEvent(65));
 }
 
+TEST_F(Pioneers, TheOfferOfAMoveIsWordedToFitItsLanguage) {
+    Play(R"(patch-pref LANG_CODE . "de_DE"
+            patch-pref dfjaldfj /eventModeProgressData/default/cityProfits 1e13
+            restart
+            wait 0.6
+            tap Pioneers/Open
+            wait 0.4
+            tap Pioneers/Window/GoWest
+            wait 0.4
+            expect Pioneers/ResetPopUp/Free)");
+    const auto& description = dynamic_cast<const engine::Text&>(Shown("Pioneers/ResetPopUp/Description"));
+    EXPECT_EQ(description.Style().sizeFactor, 0.9f);
+}
+
 TEST_F(Pioneers, TheCountdownGoesFromHoursToYears) {
     const std::pair<double, const char*> cases[]{
         {-1, "00:00:00"},          {15, "360:00:00"},         {16, "16 days"},

@@ -96,7 +96,10 @@ void PopUpResetHandler::offerMove() {
         mainGame ? GameProgressStatics::GetGoldCostOfReset(town + 1) : EventMoves::GetGoldCostOfReset(town);
     goldResetBtnGo.label.SetText(std::to_string(price));
     descriptionTxt.SetKey("map_window_gowest_panel_description_top_notready");
-    if (mainGame) checkChangeArea();
+    if (!mainGame) return;
+    // From the first offer in town on, the description shrinks with its language like a title.
+    descriptionTxt.SetBestFit(true);
+    checkChangeArea();
 }
 
 /// Nothing can be carried into a new area, not even for gold.
