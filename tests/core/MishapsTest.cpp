@@ -144,7 +144,7 @@ TEST_F(DiskMishaps, DamageThatShowsOnlyInWritingCostsNothingAndIsTold) {
     EnterTown();
     ShopManager::Instance().GrantFreeGold(10);
     saveEverywhere();
-    Play("wait 0\n expect StorageNotices/PopUp/Description *damaged*\n kill\n wait 0");
+    Play("wait 0\n expect StorageNotices/PopUp/Description *damaged*nothing was lost*put aside*\n kill\n wait 0");
     EXPECT_EQ(gold(), 85);
     EXPECT_TRUE(files().Exists("preferences.db.unreadable-1"));
 }
@@ -157,7 +157,8 @@ TEST_F(DiskMishaps, DamageFoundInALaterRunIsToldBeforeTheChoiceOfCopies) {
     Kill();
     std::string store = files().Read("preferences.db").value();
     files().Write("preferences.db", store.replace(32, 8, "\x7f\0\0\0\0\0\0\1", 8));
-    Play("launch\n skip 3.6\n wait-for StorageNotices/PopUp\n expect StorageNotices/PopUp/Description *damaged*");
+    // Nothing was lost, so the player is not sent to the cloud for it.
+    Play("launch\n skip 3.6\n wait-for StorageNotices/PopUp\n expect StorageNotices/PopUp/Description *nothing was lost*");
     Play("wait 1\n expect Game/Cloud/Sync\n expect StorageNotices/PopUp");
     EXPECT_THAT([this] { Tap("Game/Cloud/Sync/Local/Keep"); },
                 testing::ThrowsMessage<script::Failure>(testing::HasSubstr("covered by StorageNotices")));

@@ -71,7 +71,7 @@ void Preferences::put(std::string_view key, PreferenceValue value) {
 void Preferences::save() {
     if (unsaved.empty()) return;
     try {
-        if (store.Save(values, unsaved)) problems.push_back(StorageProblem::WasUnreadable);
+        if (store.Save(values, unsaved)) problems.push_back(StorageProblem::WasRemade);
         unsaved.clear();
         failing = false;
     } catch (const std::exception& error) {

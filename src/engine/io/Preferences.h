@@ -30,7 +30,9 @@ public:
     virtual bool Save(const PreferenceValues& values, const std::set<std::string>& keys) = 0;
 };
 
-enum class StorageProblem { WasUnreadable, WriteFailed };
+/// What the player is told of. A store that was unreadable at launch has lost its contents; one that
+/// shows its damage only in writing is made anew from what had been read, and has lost nothing.
+enum class StorageProblem { WasUnreadable, WasRemade, WriteFailed };
 
 /// Small values by key. A write is on disk when it returns; one that fails is kept in memory and
 /// tried again with the next. Reading a key as another type than it has gives the fall-back.
