@@ -158,7 +158,9 @@ TEST_F(DiskMishaps, DamageFoundInALaterRunIsToldBeforeTheChoiceOfCopies) {
     std::string store = files().Read("preferences.db").value();
     files().Write("preferences.db", store.replace(32, 8, "\x7f\0\0\0\0\0\0\1", 8));
     // Nothing was lost, so the player is not sent to the cloud for it.
-    Play("launch\n skip 3.6\n wait-for StorageNotices/PopUp\n expect StorageNotices/PopUp/Description *nothing was lost*");
+    Play(
+        "launch\n skip 3.6\n wait-for StorageNotices/PopUp\n expect StorageNotices/PopUp/Description *nothing was "
+        "lost*");
     Play("wait 1\n expect Game/Cloud/Sync\n expect StorageNotices/PopUp");
     EXPECT_THAT([this] { Tap("Game/Cloud/Sync/Local/Keep"); },
                 testing::ThrowsMessage<script::Failure>(testing::HasSubstr("covered by StorageNotices")));

@@ -130,6 +130,19 @@ TEST_F(Terms, WhatLiesBeneathThemHearsNoKeyUntilTheyAreAnswered) {
             expect-not Game/Absences/Newspaper)");
 }
 
+TEST_F(Terms, WhatLiesBeneathThemHearsNoKeyWhateverLiesOverThem) {
+    Play(R"(wait 0.1
+            tap SoundQuestion/PopUp/No
+            amend-reply player/save {"forceIdleScene": true}
+            skip 301
+            wait 0.5
+            expect Game/Cloud/Idle
+            expect Game/Terms
+            key back
+            key return
+            expect Game/Absences/Newspaper)");
+}
+
 TEST_F(PopUps, TheBusyOverlayStaysWhenRestartedWhileFading) {
     auto& overlay = engine::SceneRoot().Add<LoadingOverlay>("Busy");
     overlay.StartLoading();

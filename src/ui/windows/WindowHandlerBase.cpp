@@ -86,8 +86,14 @@ bool WindowHandlerBase::IsTop() const {
 
 bool WindowHandlerBase::HearsKeys() const {
     if (!IsTop()) return false;
-    const auto* cover = dynamic_cast<const WindowHandlerBase*>(engine::App::Current().CoverOf(panel));
-    return !cover || cover->stacked;
+    // Whatever else lies in front, such a pop-up keeps the keys from all that it covers.
+    const std::vector<engine::Node*>& presented = engine::App::Current().Presented();
+    const engine::Node* own = panel.Presenter();
+    for (auto front = presented.rbegin(); front != presented.rend() && *front != own; ++front) {
+        const auto* cover = dynamic_cast<const WindowHandlerBase*>(*front);
+        if (cover && !cover->stacked && cover->IsVisible()) return false;
+    }
+    return true;
 }
 
 void WindowHandlerBase::SetDismissable(bool dismissable) {
