@@ -48,7 +48,9 @@ void App::RunFrame(float seconds) {
 
     startNewcomers();
     forEachRunning([](Component& component) {
-        if (component.started) component.OnUpdate();
+        if (!component.started) return;
+        component.updated = true;
+        component.OnUpdate();
     });
     scheduler.Step();
     startNewcomers();
@@ -56,6 +58,16 @@ void App::RunFrame(float seconds) {
 
     freeDiscarded();
     if (!nextScene.empty()) switchScene();
+}
+
+bool App::IsSettled() {
+    const auto unsettled = [](const Component* component) { return component->running && !component->updated; };
+    if (!runningIsStale) return std::ranges::none_of(running, unsettled);
+    // Those that came since the last frame are not on the list yet, and the next frame must still start them.
+    std::vector<Component*> now;
+    persistent->collectComponents(now, true);
+    scene->collectComponents(now, true);
+    return std::ranges::none_of(now, unsettled);
 }
 
 void App::SetPaused(bool newPaused) {

@@ -32,6 +32,9 @@ public:
     void MakeCurrent();
 
     void RunFrame(float seconds);
+    /// Whether every running component has been through an update since it started. Until then a new
+    /// scene or screen shows only what it was made with, so the screen keeps the frame it last drew.
+    bool IsSettled();
     void SetPaused(bool newPaused);
     bool IsPaused() const { return paused; }
     void SetFocused(bool focused);

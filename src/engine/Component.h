@@ -42,6 +42,8 @@ private:
     bool created = false;
     bool running = false;
     bool started = false;
+    /// It has been through an update, so it shows what its frames make of it.
+    bool updated = false;
 };
 
 }  // namespace engine

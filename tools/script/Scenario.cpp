@@ -215,7 +215,11 @@ void Scenario::expect(Arguments& arguments, bool wanted) {
 void Scenario::waitFor(Arguments& arguments) {
     const std::string path = arguments.Word();
     const std::string pattern = arguments.Rest();
-    const auto isThere = [&] { return play.IsShown(path) && (pattern.empty() || matches(play.TextOf(path), pattern)); };
+    // As a player would see it: a frame that has not settled is not drawn.
+    const auto isThere = [&] {
+        return play.IsShown(path) && play.Game().IsSettled() &&
+               (pattern.empty() || matches(play.TextOf(path), pattern));
+    };
     for (int frame = 0; !isThere(); ++frame) {
         require(frame < MOST_SECONDS_TO_WAIT * engine::App::FRAMES_PER_SECOND, "It did not come within a minute");
         play.Wait(0);

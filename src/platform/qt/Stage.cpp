@@ -124,6 +124,10 @@ void Stage::Sync() {
     while (!stale.empty()) forEachLeft(std::exchange(stale, {}), &NodeView::Refresh);
     forEachLeft(std::exchange(triggered, {}), &NodeView::PassOnTriggers);
     syncing = false;
+    if (drawingHeld && app->IsSettled()) {
+        drawingHeld = false;
+        requestUpdate();
+    }
 }
 
 engine::Vec2 Stage::Size() const {
@@ -149,6 +153,11 @@ void Stage::LetGo() {
 }
 
 bool Stage::event(QEvent* event) {
+    // What was made in the last frame has not had its first update, so the last drawing stays up.
+    if (event->type() == QEvent::UpdateRequest && app && !app->IsSettled()) {
+        drawingHeld = true;
+        return true;
+    }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         if (passKey(*static_cast<QKeyEvent*>(event))) return true;
     } else if (event->isPointerEvent()) {

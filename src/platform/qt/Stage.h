@@ -86,6 +86,8 @@ private:
     QList<QPointer<NodeView>> watched;
     int treeVersion = 0;
     bool syncing = false;
+    /// A drawing was put off because the game had not settled.
+    bool drawingHeld = false;
 };
 
 }  // namespace platform
