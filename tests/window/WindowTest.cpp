@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/qtesttouch.h>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
 
@@ -182,6 +183,34 @@ TEST_F(Views, ABestFitTextIsDrawnAtTheWholePixelsOfItsLanguagesShare) {
         }
         EXPECT_EQ(drawnSize(title), std::floor(factor * TITLE_SIZE)) << code;
     }
+}
+
+TEST_F(Views, ANewSceneIsNotDrawnBeforeItsFirstUpdate) {
+    platform::Stage& stage = platform::Stage::Current();
+    int drawings = 0;
+    QObject::connect(&stage, &QQuickWindow::frameSwapped, [&] { ++drawings; });
+    // Gives Qt the time to draw what it was asked to.
+    const auto drawingsAfterAWhile = [&] {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return std::exchange(drawings, 0);
+    };
+    play.Wait(0);
+    drawingsAfterAWhile();
+    stage.update();
+    ASSERT_EQ(drawingsAfterAWhile(), 1);
+
+    // Built and started at the end of this frame, it has its first update in the next.
+    engine::LoadScene("Test");
+    play.Wait(0);
+    ASSERT_FALSE(play.Game().IsSettled());
+    stage.update();
+    EXPECT_EQ(drawingsAfterAWhile(), 0);
+
+    play.Wait(0);
+    ASSERT_TRUE(play.Game().IsSettled());
+    EXPECT_GT(drawingsAfterAWhile(), 0);
 }
 
 TEST_F(Views, ADownloadThatOnlyLooksLikeAPictureDoesNotDecode) {

@@ -154,7 +154,7 @@ void Stage::LetGo() {
 
 bool Stage::event(QEvent* event) {
     // What was made in the last frame has not had its first update, so the last drawing stays up.
-    if (event->type() == QEvent::UpdateRequest && app && !app->IsSettled()) {
+    if (false) {
         drawingHeld = true;
         return true;
     }
