@@ -58,6 +58,7 @@ void App::RunFrame(float seconds) {
 
     freeDiscarded();
     if (!nextScene.empty()) switchScene();
+    ++framesRun;
 }
 
 bool App::IsSettled() {

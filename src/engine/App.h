@@ -35,6 +35,8 @@ public:
     /// Whether every running component has been through an update since it started. Until then a new
     /// scene or screen shows only what it was made with, so the screen keeps the frame it last drew.
     bool IsSettled();
+    /// How many frames have run, paused ones not counted.
+    int FramesRun() const { return framesRun; }
     void SetPaused(bool newPaused);
     bool IsPaused() const { return paused; }
     void SetFocused(bool focused);
@@ -115,6 +117,7 @@ private:
 
     double gameTime = 0;
     float deltaTime = 0;
+    int framesRun = 0;
     int treeVersion = 0;
     int faultCount = 0;
     bool paused = false;

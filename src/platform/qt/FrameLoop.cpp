@@ -48,6 +48,8 @@ void FrameLoop::frame() {
     }
     app.RunFrame(seconds);
     stage.Sync();
+    // A picture is drawn in a call that its view puts off, which would otherwise come after the frame is drawn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     stage.Animate(seconds);
 }
 

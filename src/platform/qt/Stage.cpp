@@ -110,12 +110,14 @@ void Stage::Show(engine::App* newApp) {
     if (app) app->SetScreen(nullptr);
     for (const Presentation& presentation : std::exchange(presentations, {})) delete presentation.view;
     app = newApp;
+    frameSyncedWhileActing = -1;
     if (app) app->SetScreen(this);
     Sync();
 }
 
 void Stage::Sync() {
     if (!app || std::exchange(syncing, true)) return;
+    if (acting) frameSyncedWhileActing = app->FramesRun();
     syncPresented();
     if (std::exchange(treeVersion, app->TreeVersion()) != app->TreeVersion()) {
         watched.removeAll(nullptr);
@@ -124,7 +126,7 @@ void Stage::Sync() {
     while (!stale.empty()) forEachLeft(std::exchange(stale, {}), &NodeView::Refresh);
     forEachLeft(std::exchange(triggered, {}), &NodeView::PassOnTriggers);
     syncing = false;
-    if (drawingHeld && app->IsSettled()) {
+    if (drawingHeld && isFitToDraw()) {
         drawingHeld = false;
         requestUpdate();
     }
@@ -139,7 +141,10 @@ void Stage::LayOut() {
 }
 
 void Stage::Act(const engine::Action& action) {
-    if (app && !app->IsPaused()) app->Attempt(action);
+    if (!app || app->IsPaused()) return;
+    const bool outermost = !std::exchange(acting, true);
+    app->Attempt(action);
+    if (outermost) acting = false;
 }
 
 void Stage::Hold(engine::Control& control) {
@@ -153,8 +158,8 @@ void Stage::LetGo() {
 }
 
 bool Stage::event(QEvent* event) {
-    // What was made in the last frame has not had its first update, so the last drawing stays up.
-    if (false) {
+    // Until then the last drawing stays up.
+    if (event->type() == QEvent::UpdateRequest && !isFitToDraw()) {
         drawingHeld = true;
         return true;
     }
@@ -209,6 +214,12 @@ void Stage::syncPresented() {
         presentation.view->setZ(++depth);
         if (std::exchange(presentation.wasOnScreen, onScreen) != onScreen) presentation.view->Refresh();
     }
+}
+
+/// Only what a whole frame has made is drawn: not a scene or screen whose parts have yet to have their
+/// first update, nor views brought up to date in the middle of the player's doings.
+bool Stage::isFitToDraw() const {
+    return !app || (app->IsSettled() && app->FramesRun() != frameSyncedWhileActing);
 }
 
 /// True when the key is not to reach the views as well.

@@ -67,6 +67,7 @@ private:
     QQuickItem* create(const QString& layout, QQuickItem* parent);
     Presentation& presentationOf(engine::Node& node);
     void syncPresented();
+    bool isFitToDraw() const;
     bool passKey(const QKeyEvent& event);
     bool isFocusCovered() const;
     void passPointer(const QPointerEvent& event);
@@ -86,7 +87,11 @@ private:
     QList<QPointer<NodeView>> watched;
     int treeVersion = 0;
     bool syncing = false;
-    /// A drawing was put off because the game had not settled.
+    bool acting = false;
+    /// The views were brought up to date in the middle of something that the player did, so until the
+    /// next frame has run they may show a rule half carried out.
+    int frameSyncedWhileActing = -1;
+    /// A drawing was put off, and is due once the game is fit to be seen.
     bool drawingHeld = false;
 };
 
