@@ -71,6 +71,13 @@ bool App::IsSettled() {
     return std::ranges::none_of(now, unsettled);
 }
 
+void App::Unsettle() {
+    std::vector<Component*> all;
+    persistent->collectComponents(all, false);
+    scene->collectComponents(all, false);
+    for (Component* component : all) component->updated = false;
+}
+
 void App::SetPaused(bool newPaused) {
     if (std::exchange(paused, newPaused) == newPaused) return;
     startNewcomers();

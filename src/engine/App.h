@@ -35,6 +35,9 @@ public:
     /// Whether every running component has been through an update since it started. Until then a new
     /// scene or screen shows only what it was made with, so the screen keeps the frame it last drew.
     bool IsSettled();
+    /// For a change under every component at once, such as a whole game installed part-way through a
+    /// frame: the screen waits until each of them has had another update.
+    void Unsettle();
     /// How many frames have run, paused ones not counted.
     int FramesRun() const { return framesRun; }
     void SetPaused(bool newPaused);

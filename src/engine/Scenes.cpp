@@ -13,6 +13,10 @@ void LoadScene(std::string name) {
     App::Current().LoadScene(std::move(name));
 }
 
+void Unsettle() {
+    App::Current().Unsettle();
+}
+
 Node& SceneRoot() {
     return App::Current().Scene();
 }

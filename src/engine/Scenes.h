@@ -11,6 +11,9 @@ void RegisterScene(std::string name, SceneBuilder build);
 /// At the end of the frame the current scene is destroyed, and then the named one is built.
 void LoadScene(std::string name);
 Node& SceneRoot();
+/// After a change under the whole scene in the middle of a frame, such as a game installed from a reply: the screen
+/// keeps its last drawing until every component has had another update.
+void Unsettle();
 /// The parent of the components that live across scenes. They run before the scene's.
 Node& PersistentRoot();
 

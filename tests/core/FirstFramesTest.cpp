@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <regex>
+#include <sstream>
 
 namespace game {
 namespace {
@@ -23,9 +24,9 @@ struct Change {
     const char* marker;
     /// What the server or a tool does after the lines.
     void (ChangesOfScene::*then)() = nullptr;
-    /// Why its first frame is still drawn before everything is in place. Until that is mended the change is only
-    /// played as far as the marker.
-    const char* drawnEarly = nullptr;
+    /// A widget whose content is a download of its own, which comes when it comes, as a picture from the network
+    /// does. Its line is left out of the comparison.
+    const char* downloaded = nullptr;
 };
 
 void PrintTo(const Change& change, std::ostream* out) {
@@ -59,10 +60,15 @@ public:
 
 protected:
     /// Every widget on screen, less what moves by itself from one frame to the next: a tween lowers and raises the
-    /// sack on its rope.
-    std::string stillTree() {
+    /// sack on its rope. Less the downloaded widget, too.
+    std::string stillTree(const char* downloaded) {
         static const std::regex rope(R"((Sack/Rope \[[^\]]*\] [^\n]*height=)[^ \n]+)");
-        return std::regex_replace(Tree(), rope, "$1~");
+        std::istringstream lines(std::regex_replace(Tree(), rope, "$1~"));
+        std::string still;
+        for (std::string line; std::getline(lines, line);) {
+            if (!downloaded || !line.starts_with(std::string(downloaded) + " [")) still += line + "\n";
+        }
+        return still;
     }
 
 private:
@@ -80,10 +86,9 @@ TEST_P(ChangesOfScene, TheFirstFrameDrawnOfANewSceneOrScreenIsWhole) {
         ASSERT_LT(frame, MOST_FRAMES) << change.marker << " did not come";
         Wait(0);
     }
-    if (change.drawnEarly) GTEST_SKIP() << change.drawnEarly;
-    const std::string drawn = stillTree();
+    const std::string drawn = stillTree(change.downloaded);
     Wait(0);
-    EXPECT_EQ(drawn, stillTree());
+    EXPECT_EQ(drawn, stillTree(change.downloaded));
 }
 
 std::string joining(const char* firstStart) {
@@ -135,11 +140,7 @@ const std::vector<Change> CHANGES{
     {.name = "OutOfTheRailroad", .lines = leaving("2026-05-14"), .marker = "Town/Place/Label"},
     {.name = "OutOfTheRiverboat", .lines = leaving("2026-05-07"), .marker = "Town/Place/Label"},
     {.name = "OutOfTheThemePark", .lines = leaving("2026-04-30"), .marker = "Town/Place/Label"},
-    {.name = "AnEventThatEndsUnderThePlayer",
-     .lines = inEvent("2026-05-21") + "away 46800",
-     .marker = "Event/Info",
-     .drawnEarly = "The badge ends the event in its own update, after the piano has had its update, and nothing new is "
-                   "made: for a frame the piano stands closed"},
+    {.name = "AnEventThatEndsUnderThePlayer", .lines = inEvent("2026-05-21") + "away 46800", .marker = "Event/Info"},
     {.name = "ACloudCopyTakenOverTheOneOnTheDevice",
      .lines = R"(include common/town.inc
                  wait 0.5
@@ -151,14 +152,11 @@ const std::vector<Change> CHANGES{
     {.name = "ARecordFromTheServerInstalledInAnEvent",
      .lines = inEvent("2026-05-21"),
      .marker = "Town/Place/Label",
-     .then = &ChangesOfScene::InstallARecordFromTheServer,
-     .drawnEarly = "A reply is read after the frame's updates, and installing a record makes nothing new: for a frame "
-                   "the cash, the first row's Buy, the second row and the piano are as the event left them"},
+     .then = &ChangesOfScene::InstallARecordFromTheServer},
     {.name = "APageOfTheMapEditor",
      .marker = "Editor/Page/Towns/0",
      .then = &ChangesOfScene::OpenTheMapEditor,
-     .drawnEarly = "The page's picture is a download of its own, asked for once its towns are in, and comes a frame "
-                   "later at the soonest: the towns are drawn on an empty page"},
+     .downloaded = "Editor/Page"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, ChangesOfScene, testing::ValuesIn(CHANGES), testing::PrintToStringParamName());

@@ -185,32 +185,61 @@ TEST_F(Views, ABestFitTextIsDrawnAtTheWholePixelsOfItsLanguagesShare) {
     }
 }
 
-TEST_F(Views, ANewSceneIsNotDrawnBeforeItsFirstUpdate) {
-    platform::Stage& stage = platform::Stage::Current();
-    int drawings = 0;
-    QObject::connect(&stage, &QQuickWindow::frameSwapped, [&] { ++drawings; });
-    // Gives Qt the time to draw what it was asked to.
-    const auto drawingsAfterAWhile = [&] {
+/// Counts what the window draws, given the time to draw what it was asked to.
+class Drawings {
+public:
+    Drawings() : stage(platform::Stage::Current()) {
+        counting = QObject::connect(&stage, &QQuickWindow::frameSwapped, [this] { ++count; });
+    }
+    ~Drawings() { QObject::disconnect(counting); }
+
+    int AfterAskingOnce() {
+        stage.update();
+        return AfterAWhile();
+    }
+    int AfterAWhile() {
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return std::exchange(drawings, 0);
-    };
+        return std::exchange(count, 0);
+    }
+
+    platform::Stage& stage;
+
+private:
+    QMetaObject::Connection counting;
+    int count = 0;
+};
+
+TEST_F(Views, ANewSceneIsNotDrawnBeforeItsFirstUpdate) {
+    Drawings drawings;
     play.Wait(0);
-    drawingsAfterAWhile();
-    stage.update();
-    ASSERT_EQ(drawingsAfterAWhile(), 1);
+    drawings.AfterAWhile();
+    ASSERT_EQ(drawings.AfterAskingOnce(), 1);
 
     // Built and started at the end of this frame, it has its first update in the next.
     engine::LoadScene("Test");
     play.Wait(0);
     ASSERT_FALSE(play.Game().IsSettled());
-    stage.update();
-    EXPECT_EQ(drawingsAfterAWhile(), 0);
+    EXPECT_EQ(drawings.AfterAskingOnce(), 0);
 
     play.Wait(0);
     ASSERT_TRUE(play.Game().IsSettled());
-    EXPECT_GT(drawingsAfterAWhile(), 0);
+    EXPECT_GT(drawings.AfterAWhile(), 0);
+}
+
+TEST_F(Views, WhatATapHasHalfCarriedOutIsNotDrawnBeforeTheNextFrame) {
+    Drawings drawings;
+    play.Wait(0);
+    drawings.AfterAWhile();
+    // A rule that asks where something is brings the views up to date in the middle of what it does.
+    drawings.stage.Act([this] {
+        sampler->buy.label.SetText("Half");
+        sampler->help.Bounds();
+    });
+    EXPECT_EQ(drawings.AfterAskingOnce(), 0);
+    play.Wait(0);
+    EXPECT_GT(drawings.AfterAWhile(), 0);
 }
 
 TEST_F(Views, ADownloadThatOnlyLooksLikeAPictureDoesNotDecode) {

@@ -12,6 +12,7 @@
 #include "economy/businesses/BusinessesManager.h"
 #include "economy/pioneers/PioneersManager.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "engine/io/Preferences.h"
 #include "events/EventModeSwitch.h"
 #include "profile/settings/SettingsController.h"
@@ -92,6 +93,8 @@ bool RecordInstaller::install(bool checkMachineClock) {
     Absences& absences = Absences::Instance();
     // Taken first, as the managers go on to write into the record.
     const Absences::Absence absence = absences.AbsenceInRecord();
+    // What the town showed until now belongs to the game that is being replaced.
+    engine::Unsettle();
 
     InstallLiveState(checkMachineClock);
     if (checkMachineClock) DailyCheckIn::Instance().checkDailyReward(game.progressData, false);
