@@ -13,6 +13,7 @@
 #include "rewards/cards/CardsManager.h"
 #include "rewards/trophies/Trophies.h"
 #include "services/network/ServerPrefs.h"
+#include "store/dancer/AdsPanelHandler.h"
 #include "ui/text/TimeLeft.h"
 #include "ui/text/TranslationManager.h"
 
@@ -98,6 +99,41 @@ INSTANTIATE_TEST_SUITE_P(
                     Tour{EVENT_MODE_RIVERBOAT, "2026-05-07", "Bait Shack", "Stations", "Stations\n3/10"},
                     Tour{EVENT_MODE_THEMEPARK, "2026-04-30", "Popcorn Cart", "Count", "3/12"}),
     testing::PrintToStringParamName());
+
+/// The advert bonus as the park's popcorn and the duel's stopwatch show it in the frame that makes the event's screen,
+/// before they have had an update: by the hours that the event's own bonus has left.
+TEST_F(Events, TheParkAndTheDuelShowTheBonusThatIsLeftFromTheMomentTheirScreenIsMade) {
+    const auto makeTheScreen = [this](const std::string& lines) {
+        Play(lines);
+        for (int frame = 0; !IsShown("EventScene/Screen"); ++frame) {
+            ASSERT_LT(frame, 100);
+            Wait(0);
+        }
+    };
+    const auto popcorn = [this] {
+        int shown = 0;
+        for (int tub = 0; tub < AdsPanelHandler::MAX_AD_BONUS; ++tub) {
+            shown += IsShown(fmt::format("EventScene/Screen/Host/Figures/{}", tub));
+        }
+        return shown;
+    };
+
+    // A first visit has no bonus of its own yet.
+    makeTheScreen("include events/announced.inc\n tap Event/Info/Yes");
+    EXPECT_FALSE(IsShown("Dancer/Stage/Frame/Time"));
+
+    UseDevice("visitor");
+    makeTheScreen(R"(server {"events": {"firstStart": "2026-04-30 00:00:00"}}
+                     include events/announced.inc
+                     tap Event/Info/Yes)");
+    EXPECT_EQ(popcorn(), 1);
+    Play("wait 1");
+    leave();
+    game().progressData.eventModeProgressData.at("event_themepark").AdsData.AdExpirationTs =
+        engine::Now() + 4 * engine::TICKS_PER_HOUR + engine::TICKS_PER_HOUR / 2;
+    makeTheScreen("tap Event/Badge/Open\n tap PopUps/PopUp/Yes");
+    EXPECT_EQ(popcorn(), 4);
+}
 
 TEST_F(Events, WaitForTheRanksLessonAndAreAnnouncedOnce) {
     Wait(2);

@@ -242,6 +242,27 @@ TEST_F(Views, WhatATapHasHalfCarriedOutIsNotDrawnBeforeTheNextFrame) {
     EXPECT_GT(drawings.AfterAWhile(), 0);
 }
 
+TEST_F(Views, ADragThatAsksWhereThingsAreIsStillDrawnEveryFrame) {
+    Drawings drawings;
+    play.Wait(0);
+    drawings.AfterAWhile();
+    constexpr int FRAMES = 10;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        // Pointer moves come far faster than frames, and each one asks where the page is and moves something.
+        QElapsedTimer sinceFrame;
+        sinceFrame.start();
+        for (float x = 0; sinceFrame.elapsed() < 1000 / engine::App::FRAMES_PER_SECOND; ++x) {
+            drawings.stage.Act([this, x] {
+                sampler->help.Bounds();
+                sampler->buy.SetOffset({x, 0});
+            });
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        }
+        play.Wait(0);
+    }
+    EXPECT_GE(drawings.AfterAWhile(), FRAMES / 2);
+}
+
 TEST_F(Views, ADownloadThatOnlyLooksLikeAPictureDoesNotDecode) {
     const auto decodes = [](const QByteArray& bytes) { return !platform::Pictures::Draw(bytes, {1, 1}).isNull(); };
     EXPECT_TRUE(decodes(R"(<svg viewBox="0 0 300 20"><rect width="9" height="9"/></svg>)"));

@@ -1,6 +1,8 @@
 #include "events/screen/EventCharacters.h"
 
+#include "core/GameManager.h"
 #include "core/moves/Restarts.h"
+#include "engine/Time.h"
 #include "events/EventData.h"
 #include "store/dancer/AdsPanelHandler.h"
 
@@ -19,6 +21,16 @@ EventLuluHandler::EventLuluHandler(const EventData& event) : event(event) {
     for (int step = 0; step < AdsPanelHandler::MAX_AD_BONUS; ++step) {
         figures.Append(isBand ? event.Picture("singers", step) : event.Picture("popcorn"));
     }
+}
+
+void EventLuluHandler::OnCreate() {
+    const GameManager& game = GameManager::Instance();
+    const EventModeProgressData* mode = game.progressData.eventModeProgressData.Find(game.currentEventMode);
+    const int bonus = mode ? AdsPanelHandler::BonusFor(mode->AdsData.AdExpirationTs - engine::Now()) : 1;
+    if (event.layout == EventLayout::ThemePark) {
+        for (int step = 0; step < figures.Count(); ++step) figures[step].SetActive(step < bonus);
+    }
+    if (event.layout == EventLayout::Duel) AdsPanelHandler::Instance().stage.ShowTimer(bonus > 1);
 }
 
 void EventLuluHandler::OnUpdate() {

@@ -16,6 +16,8 @@ public:
     explicit EventLuluHandler(const EventData& event);
 
 protected:
+    /// Until its first frame the screen goes by the hours of advert bonus that the event has left.
+    void OnCreate() override;
     void OnUpdate() override;
     void OnDisable() override;
 

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QScopeGuard>
 #include <QScreen>
 
 namespace platform {
@@ -110,7 +111,7 @@ void Stage::Show(engine::App* newApp) {
     if (app) app->SetScreen(nullptr);
     for (const Presentation& presentation : std::exchange(presentations, {})) delete presentation.view;
     app = newApp;
-    frameSyncedWhileActing = -1;
+    frameSyncedWhileActing = frameReleased = -1;
     if (app) app->SetScreen(this);
     Sync();
 }
@@ -128,6 +129,7 @@ void Stage::Sync() {
     syncing = false;
     if (drawingHeld && isFitToDraw()) {
         drawingHeld = false;
+        frameReleased = app->FramesRun();
         requestUpdate();
     }
 }
@@ -143,8 +145,8 @@ void Stage::LayOut() {
 void Stage::Act(const engine::Action& action) {
     if (!app || app->IsPaused()) return;
     const bool outermost = !std::exchange(acting, true);
+    const auto done = qScopeGuard([this, outermost] { acting = acting && !outermost; });
     app->Attempt(action);
-    if (outermost) acting = false;
 }
 
 void Stage::Hold(engine::Control& control) {
@@ -217,9 +219,12 @@ void Stage::syncPresented() {
 }
 
 /// Only what a whole frame has made is drawn: not a scene or screen whose parts have yet to have their
-/// first update, nor views brought up to date in the middle of the player's doings.
+/// first update, nor views brought up to date in the middle of the player's doings. A drawing that was held
+/// and is due again is not held a second time, or a drag that asks where things are could keep it off for good.
 bool Stage::isFitToDraw() const {
-    return !app || (app->IsSettled() && app->FramesRun() != frameSyncedWhileActing);
+    if (!app) return true;
+    const int frame = app->FramesRun();
+    return app->IsSettled() && (frame != frameSyncedWhileActing || frame == frameReleased);
 }
 
 /// True when the key is not to reach the views as well.

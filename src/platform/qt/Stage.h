@@ -91,6 +91,7 @@ private:
     /// The views were brought up to date in the middle of something that the player did, so until the
     /// next frame has run they may show a rule half carried out.
     int frameSyncedWhileActing = -1;
+    int frameReleased = -1;
     /// A drawing was put off, and is due once the game is fit to be seen.
     bool drawingHeld = false;
 };
