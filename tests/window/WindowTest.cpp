@@ -3,6 +3,7 @@
 #include "script/Playground.h"
 #include "ui/popups/PopUpManager.h"
 #include "ui/text/TranslationManager.h"
+#include "window/RealWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -184,32 +185,6 @@ TEST_F(Views, ABestFitTextIsDrawnAtTheWholePixelsOfItsLanguagesShare) {
         EXPECT_EQ(drawnSize(title), std::floor(factor * TITLE_SIZE)) << code;
     }
 }
-
-/// Counts what the window draws, given the time to draw what it was asked to.
-class Drawings {
-public:
-    Drawings() : stage(platform::Stage::Current()) {
-        counting = QObject::connect(&stage, &QQuickWindow::frameSwapped, [this] { ++count; });
-    }
-    ~Drawings() { QObject::disconnect(counting); }
-
-    int AfterAskingOnce() {
-        stage.update();
-        return AfterAWhile();
-    }
-    int AfterAWhile() {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return std::exchange(count, 0);
-    }
-
-    platform::Stage& stage;
-
-private:
-    QMetaObject::Connection counting;
-    int count = 0;
-};
 
 TEST_F(Views, ANewSceneIsNotDrawnBeforeItsFirstUpdate) {
     Drawings drawings;

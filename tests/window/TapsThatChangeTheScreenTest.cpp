@@ -1,0 +1,78 @@
+#include "script/Scenario.h"
+#include "window/RealWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+namespace game {
+namespace {
+
+/// A tap in the real window that changes the whole screen, and the way to it.
+struct Change {
+    const char* name;
+    std::string lines;
+    const char* button;
+};
+
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.name;
+}
+
+class TapsThatChangeTheScreen : public testing::TestWithParam<Change>, public RealWindow {
+protected:
+    void Play(const std::string& lines) {
+        std::istringstream stream(lines);
+        script::Scenario(play, std::cout).Run(stream, SCENARIO_FOLDER "/inline");
+    }
+
+    /// Less the sack's rope, which a tween lowers and raises all the time.
+    std::string stillTree() {
+        static const std::regex rope(R"((Sack/Rope \[[^\]]*\] [^\n]*height=)[^ \n]+)");
+        return std::regex_replace(play.Tree(), rope, "$1~");
+    }
+};
+
+// Such a tap asks where things are as it goes, which brings the views up to date halfway through. Nothing is to be
+// drawn until a frame has run, and what is drawn then must already be whole.
+TEST_P(TapsThatChangeTheScreen, DrawNothingBeforeTheNextFrameHasMadeItWhole) {
+    const Change& change = GetParam();
+    Play(change.lines);
+    Drawings drawings;
+    play.Wait(0);
+    drawings.AfterAWhile();
+
+    const engine::Vec2 at = play.Shown(change.button).Bounds().Centre();
+    window.PressPointer(at);
+    window.ReleasePointer(at);
+    EXPECT_EQ(drawings.AfterAskingOnce(), 0);
+
+    play.Wait(0);
+    EXPECT_GT(drawings.AfterAWhile(), 0);
+    const std::string drawn = stillTree();
+    play.Wait(0);
+    EXPECT_EQ(drawn, stillTree());
+}
+
+const std::string IN_THE_DUEL = R"(include events/announced.inc
+    tap Event/Info/Yes
+    wait-for EventScene/Screen
+    wait 1
+    tap Event/Badge/Open)";
+
+const std::string OFFERED_TWO_TRAILS = R"(server {"events": null}
+    include common/town.inc
+    wait 0.5
+    patch-pref dfjaldfj /InstalledDate 5
+    restart
+    wait-for Game/Cloud/Sync)";
+
+INSTANTIATE_TEST_SUITE_P(, TapsThatChangeTheScreen,
+                         testing::Values(Change{"LeavingAnEvent", IN_THE_DUEL, "PopUps/PopUp/Yes"},
+                                         Change{"TakingTheCloudCopy", OFFERED_TWO_TRAILS,
+                                                "Game/Cloud/Sync/Cloud/Keep"}),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace game
