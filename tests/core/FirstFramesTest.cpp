@@ -127,6 +127,10 @@ const std::vector<Change> CHANGES{
      .marker = "Town/Place/Label"},
     {.name = "ARestart", .lines = "include common/town.inc\n restart", .marker = "Town/Place/Label"},
     {.name = "AFreeMove", .lines = OFFERED_A_MOVE + "tap Pioneers/ResetPopUp/Free", .marker = "Game/Moves/Movie"},
+    {.name = "TheNewTownAndItsCardsAfterTheMovie",
+     .lines = OFFERED_A_MOVE + "tap Pioneers/ResetPopUp/Free\n wait-for Game/Moves/Movie\n wait 1\n"
+                               "if Game/Moves/Movie tap Game/Moves/Movie/Fade",
+     .marker = "EarnedCards"},
     {.name = "AMovePaidInGold",
      .lines = OFFERED_A_MOVE + "tap Pioneers/ResetPopUp/Gold\n tap PopUps/Cost/Yes",
      .marker = "Game/Moves/Movie"},
