@@ -106,9 +106,13 @@ TEST_F(Events, TheParkAndTheDuelShowTheBonusThatIsLeftFromTheMomentTheirScreenIs
     const auto makeTheScreen = [this](const std::string& lines) {
         Play(lines);
         for (int frame = 0; !IsShown("EventScene/Screen"); ++frame) {
-            ASSERT_LT(frame, 100);
+            if (frame == 100) throw std::runtime_error("The event's screen did not come");
             Wait(0);
         }
+    };
+    const auto bonusLeft = [](const char* code, double hours) {
+        game().progressData.eventModeProgressData.at(code).AdsData.AdExpirationTs =
+            engine::Now() + static_cast<engine::Ticks>(hours * engine::TICKS_PER_HOUR);
     };
     const auto popcorn = [this] {
         int shown = 0;
@@ -121,6 +125,11 @@ TEST_F(Events, TheParkAndTheDuelShowTheBonusThatIsLeftFromTheMomentTheirScreenIs
     // A first visit has no bonus of its own yet.
     makeTheScreen("include events/announced.inc\n tap Event/Info/Yes");
     EXPECT_FALSE(IsShown("Dancer/Stage/Frame/Time"));
+    Play("wait 1");
+    leave();
+    bonusLeft("event_duel", 0.5);
+    makeTheScreen("tap Event/Badge/Open\n tap PopUps/PopUp/Yes");
+    EXPECT_TRUE(IsShown("Dancer/Stage/Frame/Time"));
 
     UseDevice("visitor");
     makeTheScreen(R"(server {"events": {"firstStart": "2026-04-30 00:00:00"}}
@@ -129,8 +138,7 @@ TEST_F(Events, TheParkAndTheDuelShowTheBonusThatIsLeftFromTheMomentTheirScreenIs
     EXPECT_EQ(popcorn(), 1);
     Play("wait 1");
     leave();
-    game().progressData.eventModeProgressData.at("event_themepark").AdsData.AdExpirationTs =
-        engine::Now() + 4 * engine::TICKS_PER_HOUR + engine::TICKS_PER_HOUR / 2;
+    bonusLeft("event_themepark", 4.5);
     makeTheScreen("tap Event/Badge/Open\n tap PopUps/PopUp/Yes");
     EXPECT_EQ(popcorn(), 4);
 }

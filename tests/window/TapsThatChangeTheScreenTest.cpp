@@ -34,8 +34,8 @@ protected:
     }
 };
 
-// Such a tap asks where things are as it goes, which brings the views up to date halfway through. Nothing is to be
-// drawn until a frame has run, and what is drawn then must already be whole.
+// Such a tap installs another game under the town, and brings the views up to date halfway through as it asks where
+// things are. Nothing is to be drawn until a frame has run, and what is drawn then must already be whole.
 TEST_P(TapsThatChangeTheScreen, DrawNothingBeforeTheNextFrameHasMadeItWhole) {
     const Change& change = GetParam();
     Play(change.lines);

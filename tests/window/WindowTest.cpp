@@ -1,3 +1,4 @@
+#include "engine/Input.h"
 #include "platform/qt/Pictures.h"
 #include "runner/QtWindow.h"
 #include "script/Playground.h"
@@ -208,33 +209,47 @@ TEST_F(Views, WhatATapHasHalfCarriedOutIsNotDrawnBeforeTheNextFrame) {
     play.Wait(0);
     drawings.AfterAWhile();
     // A rule that asks where something is brings the views up to date in the middle of what it does.
-    drawings.stage.Act([this] {
-        sampler->buy.label.SetText("Half");
-        sampler->help.Bounds();
-    });
+    const auto tap = [this](const char* text) {
+        platform::Stage::Current().Act([this, text] {
+            sampler->buy.label.SetText(text);
+            sampler->help.Bounds();
+        });
+    };
+    tap("Half");
+    EXPECT_EQ(drawings.AfterAskingOnce(), 0);
+    play.Wait(0);
+    EXPECT_GT(drawings.AfterAWhile(), 0);
+
+    // Just after a drawing that was held has been let through, too.
+    tap("Done");
     EXPECT_EQ(drawings.AfterAskingOnce(), 0);
     play.Wait(0);
     EXPECT_GT(drawings.AfterAWhile(), 0);
 }
 
-TEST_F(Views, ADragThatAsksWhereThingsAreIsStillDrawnEveryFrame) {
+TEST_F(Views, ADragThatAsksWhereThingsAreAtEveryMoveIsStillDrawn) {
     Drawings drawings;
     play.Wait(0);
     drawings.AfterAWhile();
+    engine::Object listener;
+    float x = 0;
+    engine::Input::Instance().PointerMoveEvent.Subscribe(listener, [this, &x](engine::Vec2) {
+        sampler->help.Bounds();
+        sampler->buy.SetOffset({++x, 0});
+    });
     constexpr int FRAMES = 10;
+    window.PressPointer({2, 2});
     for (int frame = 0; frame < FRAMES; ++frame) {
-        // Pointer moves come far faster than frames, and each one asks where the page is and moves something.
+        // The pointer moves far more often than there are frames.
         QElapsedTimer sinceFrame;
         sinceFrame.start();
-        for (float x = 0; sinceFrame.elapsed() < 1000 / engine::App::FRAMES_PER_SECOND; ++x) {
-            drawings.stage.Act([this, x] {
-                sampler->help.Bounds();
-                sampler->buy.SetOffset({x, 0});
-            });
+        while (sinceFrame.elapsed() < 1000 / engine::App::FRAMES_PER_SECOND) {
+            window.MovePointer({2 + x / 100, 2});
             QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
         }
         play.Wait(0);
     }
+    window.ReleasePointer({2, 2});
     EXPECT_GE(drawings.AfterAWhile(), FRAMES / 2);
 }
 

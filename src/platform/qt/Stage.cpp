@@ -111,7 +111,7 @@ void Stage::Show(engine::App* newApp) {
     if (app) app->SetScreen(nullptr);
     for (const Presentation& presentation : std::exchange(presentations, {})) delete presentation.view;
     app = newApp;
-    frameSyncedWhileActing = frameReleased = -1;
+    frameSyncedWhileActing = -1;
     if (app) app->SetScreen(this);
     Sync();
 }
@@ -129,7 +129,6 @@ void Stage::Sync() {
     syncing = false;
     if (drawingHeld && isFitToDraw()) {
         drawingHeld = false;
-        frameReleased = app->FramesRun();
         requestUpdate();
     }
 }
@@ -147,6 +146,10 @@ void Stage::Act(const engine::Action& action) {
     const bool outermost = !std::exchange(acting, true);
     const auto done = qScopeGuard([this, outermost] { acting = acting && !outermost; });
     app->Attempt(action);
+}
+
+void Stage::follow(const engine::Action& drag) {
+    if (app && !app->IsPaused()) app->Attempt(drag);
 }
 
 void Stage::Hold(engine::Control& control) {
@@ -219,12 +222,9 @@ void Stage::syncPresented() {
 }
 
 /// Only what a whole frame has made is drawn: not a scene or screen whose parts have yet to have their
-/// first update, nor views brought up to date in the middle of the player's doings. A drawing that was held
-/// and is due again is not held a second time, or a drag that asks where things are could keep it off for good.
+/// first update, nor views brought up to date in the middle of the player's doings.
 bool Stage::isFitToDraw() const {
-    if (!app) return true;
-    const int frame = app->FramesRun();
-    return app->IsSettled() && (frame != frameSyncedWhileActing || frame == frameReleased);
+    return !app || (app->IsSettled() && app->FramesRun() != frameSyncedWhileActing);
 }
 
 /// True when the key is not to reach the views as well.
@@ -263,13 +263,10 @@ void Stage::passPointer(const QPointerEvent& event) {
     if (event.isSinglePointEvent() && event.deviceType() == QInputDevice::DeviceType::TouchScreen) return;
 
     const QPointF at = canvas->mapFromScene(event.points().first().position());
-    Act([&] {
-        engine::Input& input = engine::Input::Instance();
-        (down ? input.PointerDownEvent
-         : up ? input.PointerUpEvent
-              : input.PointerMoveEvent)
-            .Raise({static_cast<float>(at.x()), static_cast<float>(at.y())});
-    });
+    const engine::Vec2 place{static_cast<float>(at.x()), static_cast<float>(at.y())};
+    engine::Input& input = engine::Input::Instance();
+    if (moved) return follow([&] { input.PointerMoveEvent.Raise(place); });
+    Act([&] { (down ? input.PointerDownEvent : input.PointerUpEvent).Raise(place); });
 }
 
 }  // namespace platform

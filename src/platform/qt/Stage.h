@@ -71,6 +71,9 @@ private:
     bool passKey(const QKeyEvent& event);
     bool isFocusCovered() const;
     void passPointer(const QPointerEvent& event);
+    /// Runs a move of the pointer. A drag that asks where things are at every move, as fast as the mouse
+    /// goes, would otherwise keep every drawing off; what it moves may be drawn as it goes.
+    void follow(const engine::Action& drag);
 
     AnimationClock animationClock;
     QQmlEngine qml;
@@ -91,7 +94,6 @@ private:
     /// The views were brought up to date in the middle of something that the player did, so until the
     /// next frame has run they may show a rule half carried out.
     int frameSyncedWhileActing = -1;
-    int frameReleased = -1;
     /// A drawing was put off, and is due once the game is fit to be seen.
     bool drawingHeld = false;
 };
