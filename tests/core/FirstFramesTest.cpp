@@ -3,12 +3,11 @@
 #include "engine/Json.h"
 #include "map_editor/MapEditor.h"
 #include "support/GameTest.h"
+#include "support/StillTree.h"
 
 #include <fmt/format.h>
 
 #include <optional>
-#include <regex>
-#include <sstream>
 
 namespace game {
 namespace {
@@ -58,19 +57,6 @@ public:
         });
     }
 
-protected:
-    /// Every widget on screen, less what moves by itself from one frame to the next: a tween lowers and raises the
-    /// sack on its rope. Less the downloaded widget, too.
-    std::string stillTree(const char* downloaded) {
-        static const std::regex rope(R"((Sack/Rope \[[^\]]*\] [^\n]*height=)[^ \n]+)");
-        std::istringstream lines(std::regex_replace(Tree(), rope, "$1~"));
-        std::string still;
-        for (std::string line; std::getline(lines, line);) {
-            if (!downloaded || !line.starts_with(std::string(downloaded) + " [")) still += line + "\n";
-        }
-        return still;
-    }
-
 private:
     std::optional<app::InProcessHttp> devServer;
 };
@@ -86,9 +72,9 @@ TEST_P(ChangesOfScene, TheFirstFrameDrawnOfANewSceneOrScreenIsWhole) {
         ASSERT_LT(frame, MOST_FRAMES) << change.marker << " did not come";
         Wait(0);
     }
-    const std::string drawn = stillTree(change.downloaded);
+    const std::string drawn = StillTree(Tree(), change.downloaded);
     Wait(0);
-    EXPECT_EQ(drawn, stillTree(change.downloaded));
+    EXPECT_EQ(drawn, StillTree(Tree(), change.downloaded));
 }
 
 std::string joining(const char* firstStart) {

@@ -1,9 +1,9 @@
 #include "script/Scenario.h"
+#include "support/StillTree.h"
 #include "window/RealWindow.h"
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 
 namespace game {
@@ -26,12 +26,6 @@ protected:
         std::istringstream stream(lines);
         script::Scenario(play, std::cout).Run(stream, SCENARIO_FOLDER "/inline");
     }
-
-    /// Less the sack's rope, which a tween lowers and raises all the time.
-    std::string stillTree() {
-        static const std::regex rope(R"((Sack/Rope \[[^\]]*\] [^\n]*height=)[^ \n]+)");
-        return std::regex_replace(play.Tree(), rope, "$1~");
-    }
 };
 
 // Such a tap installs another game under the town, and brings the views up to date halfway through as it asks where
@@ -50,9 +44,9 @@ TEST_P(TapsThatChangeTheScreen, DrawNothingBeforeTheNextFrameHasMadeItWhole) {
 
     play.Wait(0);
     EXPECT_GT(drawings.AfterAWhile(), 0);
-    const std::string drawn = stillTree();
+    const std::string drawn = StillTree(play.Tree());
     play.Wait(0);
-    EXPECT_EQ(drawn, stillTree());
+    EXPECT_EQ(drawn, StillTree(play.Tree()));
 }
 
 const std::string IN_THE_DUEL = R"(include events/announced.inc

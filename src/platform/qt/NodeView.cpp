@@ -196,7 +196,8 @@ void NodeView::FinishVideo() {
 }
 
 void NodeView::slide(qreal value) {
-    act<engine::Slider>([value](auto& slider) { slider.Drag(static_cast<float>(value)); });
+    auto* slider = dynamic_cast<engine::Slider*>(shown);
+    if (slider) stage.Follow([slider, value] { slider->Drag(static_cast<float>(value)); });
 }
 
 void NodeView::type(const QString& text) {

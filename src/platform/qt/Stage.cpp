@@ -148,7 +148,7 @@ void Stage::Act(const engine::Action& action) {
     app->Attempt(action);
 }
 
-void Stage::follow(const engine::Action& drag) {
+void Stage::Follow(const engine::Action& drag) {
     if (app && !app->IsPaused()) app->Attempt(drag);
 }
 
@@ -265,7 +265,7 @@ void Stage::passPointer(const QPointerEvent& event) {
     const QPointF at = canvas->mapFromScene(event.points().first().position());
     const engine::Vec2 place{static_cast<float>(at.x()), static_cast<float>(at.y())};
     engine::Input& input = engine::Input::Instance();
-    if (moved) return follow([&] { input.PointerMoveEvent.Raise(place); });
+    if (moved) return Follow([&] { input.PointerMoveEvent.Raise(place); });
     Act([&] { (down ? input.PointerDownEvent : input.PointerUpEvent).Raise(place); });
 }
 

@@ -45,6 +45,9 @@ public:
 
     /// Runs something that the player did.
     void Act(const engine::Action& action);
+    /// Runs a step of a drag: a move of the pointer or of a slider. A drag that asks where things are at every
+    /// step, as fast as the mouse goes, would otherwise keep every drawing off; what it moves may be drawn as it goes.
+    void Follow(const engine::Action& drag);
     /// The window keeps what is held down, since its view may be scrolled out of existence before the release.
     void Hold(engine::Control& control);
     void LetGo();
@@ -71,9 +74,6 @@ private:
     bool passKey(const QKeyEvent& event);
     bool isFocusCovered() const;
     void passPointer(const QPointerEvent& event);
-    /// Runs a move of the pointer. A drag that asks where things are at every move, as fast as the mouse
-    /// goes, would otherwise keep every drawing off; what it moves may be drawn as it goes.
-    void follow(const engine::Action& drag);
 
     AnimationClock animationClock;
     QQmlEngine qml;
