@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "economy/EconomyData.h"
 #include "economy/businesses/BusinessesManager.h"
+#include "economy/pioneers/PioneersManager.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/io/Preferences.h"
@@ -102,6 +103,8 @@ void EventDataManager::setUpEventModeValues() {
 
     TranslationManager::Instance().MergeEventTranslations(event ? event->TranslationsFile : "");
     Economy::Instance().Install(event ? event->economy : nullptr);
+    // Before the mode's record is checked against them: an event has towns of its own.
+    PioneersManager::Instance().TakeUpTables();
     SackBonusHandler::Instance().EndBoost();
     SackBonusHandler::Instance().Init();
     if (event) startAfresh();

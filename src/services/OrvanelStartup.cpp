@@ -17,10 +17,11 @@ void clearPreferencesOfOtherVersion() {
     if (engine::Prefs().GetString(VERSION_PREF, "0.00.0") == version) return;
     // Results that were signed for but not yet paid are with nobody else: the server has forgotten them.
     engine::Prefs().DeleteAllExcept({LocalSaves::LAST_SAVE, LocalSaves::LAST_RESET, LocalSaves::UNREADABLE_SAVE,
-                                     LocalSaves::UNREADABLE_RESET, prefs::ORVANEL_ID, prefs::FACEBOOK_ID, prefs::UID,
-                                     prefs::RECEIPTS, prefs::LAST_WEEKLY_DATA, prefs::LAST_WEEK_RECEIVED_ALERT_REWARD,
-                                     prefs::LAST_EVENT_DATA, prefs::LAST_EVENT_RECEIVED_ALERT_REWARD,
-                                     USER_SELECTED_PROGRESS_ID, OfflineProfitHandler::PREFS_KEY_FIRST_TIMER});
+                                     LocalSaves::UNREADABLE_RESET, LocalSaves::UNPLAYABLE_EVENTS, prefs::ORVANEL_ID,
+                                     prefs::FACEBOOK_ID, prefs::UID, prefs::RECEIPTS, prefs::LAST_WEEKLY_DATA,
+                                     prefs::LAST_WEEK_RECEIVED_ALERT_REWARD, prefs::LAST_EVENT_DATA,
+                                     prefs::LAST_EVENT_RECEIVED_ALERT_REWARD, USER_SELECTED_PROGRESS_ID,
+                                     OfflineProfitHandler::PREFS_KEY_FIRST_TIMER});
     engine::Prefs().SetString(VERSION_PREF, version);
 }
 

@@ -12,6 +12,8 @@
 #include "store/dancer/AdsPanelHandler.h"
 #include "ui/tutorial/TutorialsManager.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 
@@ -223,6 +225,90 @@ TEST_F(EventMishaps, ADoubleTapMovesAndChargesOnce) {
     EXPECT_EQ(CurrentTown(), 1);
     EXPECT_EQ(gold(), before - 15000);
 }
+
+/// Where a record from elsewhere may have an event's progress stand, against how many milestones that event's map has.
+struct StoredProgress {
+    const char* code;
+    /// Of a calendar on which it is this event's turn.
+    const char* firstStart;
+    int milestones;
+    int town;
+};
+
+void PrintTo(const StoredProgress& progress, std::ostream* out) {
+    *out << progress.code << "_at_" << progress.town;
+}
+
+class EventProgressOnItsMap : public EventMishaps, public testing::WithParamInterface<StoredProgress> {
+protected:
+    static engine::Json putAside() {
+        return engine::ParseJson(engine::Prefs().GetString(LocalSaves::UNPLAYABLE_EVENTS, "[]"));
+    }
+};
+
+TEST_P(EventProgressOnItsMap, PlaysWhereTheMapReachesAndIsPutAsideWhereItDoesNot) {
+    const auto& [code, firstStart, milestones, town] = GetParam();
+    Play(fmt::format(R"(server {{"events": {{"firstStart": "{} 00:00:00"}}}})", firstStart));
+    joinFromTownWith(77);
+    leave();
+    saved(code).cityIndex = town;
+    game().saveCurrentState();
+    const EventModeProgressData mainGame = saved("default");
+    std::string& lastError = CurrentDevice().log.lastError;
+    lastError.clear();
+
+    Play("tap Event/Badge/Open\n tap PopUps/PopUp/Yes\n wait 1");
+    if (town < milestones) {
+        EXPECT_EQ(game().currentEventMode, code);
+        EXPECT_EQ(CurrentTown(), town);
+        EXPECT_NE(TextOf("EventScene/Screen/Place/Open/Name"), "");
+        EXPECT_EQ(lastError, "");
+        EXPECT_TRUE(saved("default") == mainGame);
+        return;
+    }
+
+    // Said once, on the way back to town, and never again.
+    EXPECT_THAT(lastError, testing::HasSubstr("not on the map"));
+    lastError.clear();
+    Play("expect Game/Installer/Notice/Description *put aside*not deleted*afresh*\n wait 1");
+    EXPECT_EQ(lastError, "");
+    EXPECT_FALSE(IsShown("EventScene/Screen"));
+    expectTownWith(77);
+    EXPECT_TRUE(saved("default") == mainGame);
+    EXPECT_FALSE(game().progressData.eventModeProgressData.contains(code));
+    ASSERT_EQ(putAside().size(), 1U);
+    EXPECT_EQ(putAside()[0]["mode"], code);
+    EXPECT_EQ(putAside()[0]["progress"]["cityIndex"], town);
+
+    Play("tap Game/Installer/Notice/Yes");
+    expectLastingTownWith(77);
+    EXPECT_EQ(putAside().size(), 1U);
+    rejoin();
+    EXPECT_EQ(game().currentEventMode, code);
+    EXPECT_EQ(CurrentTown(), 0);
+    EXPECT_NE(TextOf("EventScene/Screen/Place/Open/Name"), "");
+    EXPECT_EQ(lastError, "");
+}
+
+/// The first milestone past each event's map, the main game's last town of an area, and the event's own last milestone.
+std::vector<StoredProgress> everyEventsEdges() {
+    const std::vector<StoredProgress> events{{EVENT_MODE_BANDTOUR, "2026-05-28", 12, 0},
+                                             {EVENT_MODE_DUEL, "2026-05-21", 18, 0},
+                                             {EVENT_MODE_RAILROAD, "2026-05-14", 18, 0},
+                                             {EVENT_MODE_RIVERBOAT, "2026-05-07", 10, 0},
+                                             {EVENT_MODE_THEMEPARK, "2026-04-30", 12, 0}};
+    std::vector<StoredProgress> rows;
+    for (StoredProgress event : events) {
+        for (const int town : {event.milestones, 59, event.milestones - 1}) {
+            event.town = town;
+            rows.push_back(event);
+        }
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EventProgressOnItsMap, testing::ValuesIn(everyEventsEdges()),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/MoneyHandler.h"
+#include "core/moves/Restarts.h"
 #include "core/moves/TownMoves.h"
 #include "core/saving/CloudSync.h"
 #include "core/saving/LocalSaves.h"
@@ -10,6 +11,7 @@
 #include "engine/Widgets.h"
 #include "engine/io/Files.h"
 #include "events/EventBundles.h"
+#include "events/EventCodes.h"
 #include "events/EventModeSwitch.h"
 #include "fuzz/Target.h"
 #include "fuzz/Zip.h"
@@ -23,13 +25,18 @@
 #include "ui/popups/ExitPopUpHandler.h"
 #include "ui/windows/WindowHandlerBase.h"
 
+#include <array>
+
 namespace fuzz {
 namespace {
 
 using engine::Json;
 using game::GameManager;
 
-constexpr const char* EVENT = "event_duel";
+const std::array EVENTS{game::EVENT_MODE_BANDTOUR, game::EVENT_MODE_DUEL, game::EVENT_MODE_RAILROAD,
+                        game::EVENT_MODE_RIVERBOAT, game::EVENT_MODE_THEMEPARK};
+/// The first in the main game's area that lies past every event's map.
+constexpr int FAR_MILESTONE = 59;
 
 class GameTarget : public Target {
 protected:
@@ -56,8 +63,8 @@ protected:
         play->Wait(0.2);
     }
 
-    void enterEvent() {
-        game::EventModeSwitch::Instance().ChangeEventMode(EVENT);
+    void enterEvent(const std::string& code) {
+        game::EventModeSwitch::Instance().ChangeEventMode(code);
         play->Wait(0.2);
     }
 
@@ -89,8 +96,14 @@ public:
             tapper.Run(days);
             seeds.push_back(GameManager::Instance().progressData.ToJsonStr());
         }
-        begin();
-        enterEvent();
+        // Each event alone, then all of them in one record, and each with progress past its map.
+        for (const char* code : EVENTS) {
+            begin();
+            enterEvent(code);
+            seeds.push_back(GameManager::Instance().progressData.ToJsonStr());
+            for (const int town : {game::MilestoneCount(), FAR_MILESTONE}) seeds.push_back(withMilestone(code, town));
+        }
+        for (const char* code : EVENTS) enterEvent(code);
         seeds.push_back(GameManager::Instance().progressData.ToJsonStr());
         begin();
         return seeds;
@@ -99,7 +112,7 @@ public:
     void Run(const std::string& input) override {
         prepare();
         if (!install(input)) return;
-        if (GameManager::Instance().progressData.eventModeProgressData.contains(EVENT)) enterEvent();
+        if (const auto code = eventIn(input)) enterEvent(*code);
         game::WindowHandlerBase::HideAll();
         playOn(input);
         play->Away(100);
@@ -112,6 +125,23 @@ public:
     }
 
 private:
+    /// The live record as it is, but for where that event's progress stands.
+    static std::string withMilestone(const std::string& code, int town) {
+        Json record = engine::ParseJson(GameManager::Instance().progressData.ToJsonStr());
+        record["eventModeProgressData"][code]["cityIndex"] = town;
+        return engine::WriteJson(record);
+    }
+
+    /// One of the events of the installed record, which the input picks.
+    static std::optional<std::string> eventIn(const std::string& input) {
+        std::vector<std::string> codes;
+        for (const auto& [mode, progress] : GameManager::Instance().progressData.eventModeProgressData) {
+            if (game::IsEventCode(mode)) codes.push_back(mode);
+        }
+        if (codes.empty()) return std::nullopt;
+        return codes[std::hash<std::string>()(input) % codes.size()];
+    }
+
     static bool install(const std::string& text) {
         std::optional<game::ProgressDataHandler> record;
         try {
@@ -248,7 +278,7 @@ public:
         game::RecordInstaller::Instance().leaveEvent();
         GameManager::Instance().progressData.eventModeProgressData.erase(EVENT);
         serve(WithFile(shipped(), TABLES, input));
-        enterEvent();
+        enterEvent(EVENT);
         play->Wire().StopMeddling();
         if (GameManager::Instance().IsDefaultMode()) return;
 
@@ -258,6 +288,7 @@ public:
     }
 
 private:
+    static constexpr const char* EVENT = game::EVENT_MODE_DUEL;
     static constexpr const char* TABLES = "EventData.json";
 
     std::string shipped() const { return engine::ReadResource(BUNDLE_FOLDER + name); }

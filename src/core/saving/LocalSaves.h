@@ -14,6 +14,8 @@ public:
     /// Where the text of each is put aside when it cannot be loaded.
     static constexpr const char* UNREADABLE_SAVE = "unreadableSave";
     static constexpr const char* UNREADABLE_RESET = "unreadableReset";
+    /// The progress in events that could not be played, each with its mode, put aside in a list.
+    static constexpr const char* UNPLAYABLE_EVENTS = "unplayableEvents";
 
     /// Installs the saved game, or begins a new one.
     void LoadGame();

@@ -4,6 +4,7 @@
 #include "core/GameProgressStatics.h"
 #include "core/MoneyHandler.h"
 #include "core/Relays.h"
+#include "core/moves/Restarts.h"
 #include "core/offline/Absences.h"
 #include "core/offline/OfflineProfitHandler.h"
 #include "core/saving/CloudSync.h"
@@ -11,6 +12,7 @@
 #include "core/saving/LocalSaves.h"
 #include "economy/businesses/BusinessesManager.h"
 #include "economy/pioneers/PioneersManager.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/io/Preferences.h"
@@ -54,6 +56,31 @@ private:
         LocalSaves::Instance().isSaveFileUnlocked = live;
     }
 };
+
+/// A list that cannot be read is kept as its text, in the new one's first place.
+engine::Json unplayableEvents() {
+    const std::string text = engine::Prefs().GetString(LocalSaves::UNPLAYABLE_EVENTS, "[]");
+    try {
+        engine::Json list = engine::ParseJson(text);
+        if (list.is_array()) return list;
+    } catch (const std::exception&) {
+    }
+    return engine::Json::array({{{"text", text}}});
+}
+
+/// Takes a mode's progress out of the live record and keeps it on this device.
+void putAsideEventProgress(const std::string& mode) {
+    ProgressDataHandler& record = GameManager::Instance().progressData;
+    if (!record.eventModeProgressData.contains(mode)) return;
+    ProgressDataHandler copy = record;
+    engine::Json progress = engine::ParseJson(copy.ToJsonStr()).at("eventModeProgressData").at(mode);
+    engine::Json list = unplayableEvents();
+    list.push_back({{"mode", mode}, {"putAside", engine::Now()}, {"progress", std::move(progress)}});
+    // Written first, so that a crash in between leaves it in both places rather than in neither.
+    engine::Prefs().SetString(LocalSaves::UNPLAYABLE_EVENTS, engine::WriteJson(list));
+    record.eventModeProgressData.erase(mode);
+    LocalSaves::Instance().saveCurrentState();
+}
 
 /// Which game a record belongs to, and the town that it has come to.
 std::pair<engine::Ticks, int> whereabouts(const ProgressDataHandler& record) {
@@ -187,10 +214,20 @@ bool RecordInstaller::replaceGame(ProgressDataHandler newData, bool checkMachine
             installFreshRecord();
             registerError(error.what());
         } else {
-            leaveEvent();
+            leaveFailedEvent(dynamic_cast<const std::invalid_argument*>(&error) != nullptr);
         }
         return false;
     }
+}
+
+void RecordInstaller::leaveFailedEvent(bool progressIsUnplayable) {
+    const std::string mode = GameManager::Instance().currentEventMode;
+    leaveEvent();
+    if (!GameManager::Instance().IsDefaultMode()) return;
+    if (!progressIsUnplayable) return ShowRefusal("event_load_failed");
+    // Every join would fail on it again, so the event starts afresh, and nothing of the old run is lost.
+    putAsideEventProgress(mode);
+    ShowNotice(GetText("storage_problem_title"), GetText("event_progress_put_aside_description"));
 }
 
 void RecordInstaller::handleForceLoad(ProgressDataHandler newProgressData, bool forceDefault) {

@@ -22,8 +22,8 @@ public:
     /// Installs the server's record or, for a change of mode, the live one.
     void handleForceLoad(ProgressDataHandler newProgressData, bool forceDefault);
 
-    /// Like loadState, but never throws. After a failure in an event the player is in the main game;
-    /// after one in the main game they are told, and play a new game that is not saved.
+    /// Like loadState, but never throws. After a failure in an event the player is in the main game, and
+    /// told; after one in the main game they are told, and play a new game that is not saved.
     bool replaceGame(ProgressDataHandler newData, bool checkMachineClock);
     /// Saves a game that has replaced another in mid-play, and brings the screen up to date.
     void finishReplacing();
@@ -41,6 +41,9 @@ public:
 
 private:
     bool install(bool checkMachineClock);
+    /// Back in town after the event's progress would not go in, with a word to the player. Progress that
+    /// cannot be played is put aside.
+    void leaveFailedEvent(bool progressIsUnplayable);
     void afterInstalling();
 
     PopUpHandler& notice;

@@ -76,12 +76,7 @@ void PioneersManager::OnUpdate() {
 }
 
 void PioneersManager::Init() {
-    const PioneerTables& tables = Economy::Data().pioneers;
-    cityPioneerData = tables.towns;
-    eventCurve = tables.eventCurve;
-    currentData.InitialBonusPerPioneer = tables.InitialBonusPerPioneer;
-    currentData.BonusPerSettler = tables.BonusPerSettler;
-
+    TakeUpTables();
     GameDataHandler& gameData = GameDataHandler::Instance();
     if (inEvent()) {
         gameData.InitialiseFromEventCityPioneersList(cityPioneerData.Cities);
@@ -93,6 +88,14 @@ void PioneersManager::Init() {
     currentData.BonusPerPioneer = currentData.InitialBonusPerPioneer;
     nextCalculationTS = engine::GameTime();
     figures.ShowSettlers(currentData);
+}
+
+void PioneersManager::TakeUpTables() {
+    const PioneerTables& tables = Economy::Data().pioneers;
+    cityPioneerData = tables.towns;
+    eventCurve = tables.eventCurve;
+    currentData.InitialBonusPerPioneer = tables.InitialBonusPerPioneer;
+    currentData.BonusPerSettler = tables.BonusPerSettler;
 }
 
 void PioneersManager::SetCityData(int newCityIndex, double newPioneersTarget, double newSupporters,

@@ -21,6 +21,8 @@ public:
 
     /// Starts the current mode's pioneers afresh, in its first town.
     void Init();
+    /// Takes the towns, the curve and the bonuses of the economy that is installed, and nothing else.
+    void TakeUpTables();
     void SetCityData(int newCityIndex, double newPioneersTarget, double newSupporters,
                      std::vector<double> citiesSupporters);
     /// Only ever grows the list.
@@ -72,7 +74,7 @@ public:
     /// The pioneers claimed since the last move.
     double AreaPioneersFromResets = 0;
 
-    /// Init takes these two from the economy that is installed.
+    /// TakeUpTables takes these two from the economy that is installed.
     CityPioneersList cityPioneerData;
     EventCurve eventCurve;
 
