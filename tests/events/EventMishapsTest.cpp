@@ -123,6 +123,22 @@ TEST_F(EventMishaps, AnEventThatCannotBeSetUpLeavesTheTownAsItWasAndSaysSo) {
     EXPECT_EQ(game().currentEventMode, EVENT_MODE_DUEL);
 }
 
+TEST_F(EventMishaps, ProgressThatFailsToGoInForAnotherReasonIsKeptAndThePlayerIsToldToTryAgain) {
+    join();
+    hireFirstManager();
+    leave();
+    const EventModeProgressData stored = saved(EVENT_MODE_DUEL);
+    OutlawsManager& outlaws = OutlawsManager::Instance();
+    outlaws.BoughtOutlawEvent.Subscribe(outlaws, [](const OutlawHandler&) {
+        if (!game().IsDefaultMode()) throw std::runtime_error("A wheel came off");
+    });
+
+    Play("tap Event/Badge/Open\n tap PopUps/PopUp/Yes\n wait 1\n expect PopUps/PopUp/Message *wagons*");
+    expectTownWith(0);
+    EXPECT_TRUE(saved(EVENT_MODE_DUEL) == stored);
+    EXPECT_FALSE(engine::Prefs().HasKey(LocalSaves::UNPLAYABLE_EVENTS));
+}
+
 TEST_F(EventMishaps, AnErasedGameStaysErasedAndTakesTheEventWithIt) {
     joinFromTownWith(77);
     PrivacyActions::Instance().onEraseProgress();
