@@ -212,7 +212,8 @@ TEST_F(Saving, ARecordThatCannotBePlayedIsPutAsideAndTheCloudCopyRestored) {
     for (const std::string& damage :
          {std::string("/gold null"), std::string("/eventModeProgressData {}"), mode + "cityIndex 600",
           mode + "cityIndex -1", mode + "businessesLevels [1,1,1,1,1,1,1,1,1,1,1]",
-          mode + "businessesCollectTimestamps [0]", std::string("/lastSaveTs -9000000000000000000")}) {
+          mode + "businessesCollectTimestamps [0]", std::string("/lastSaveTs -9000000000000000000"),
+          std::string("/InstalledDate -9000000000000000000")}) {
         SCOPED_TRACE(damage);
         GameManager::Instance().saveToCloud(true);
         Play("wait 0.5\n offline on\n patch-pref dfjaldfj " + damage + "\n restart\n wait-for Game/Installer/Notice");

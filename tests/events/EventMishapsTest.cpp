@@ -11,6 +11,7 @@
 #include "rewards/cards/CardsManager.h"
 #include "store/dancer/AdsPanelHandler.h"
 #include "ui/tutorial/TutorialsManager.h"
+#include "wire/Form.h"
 
 #include <fmt/format.h>
 
@@ -304,6 +305,56 @@ TEST_P(EventProgressOnItsMap, PlaysWhereTheMapReachesAndIsPutAsideWhereItDoesNot
     EXPECT_EQ(CurrentTown(), 0);
     EXPECT_NE(TextOf("EventScene/Screen/Place/Open/Name"), "");
     EXPECT_EQ(lastError, "");
+}
+
+TEST_F(EventMishaps, ProgressIsPutAsideBesideWhatWasBeforeWithTheOtherEventsKeptAndNoneOfItPosted) {
+    joinFromTownWith(77);
+    leave();
+    EventModeSwitch::Instance().ChangeEventMode(EVENT_MODE_RAILROAD);
+    Wait(1);
+    leave();
+    const EventModeProgressData railroad = saved(EVENT_MODE_RAILROAD);
+    saved(EVENT_MODE_DUEL).cityIndex = 40;
+    game().saveCurrentState();
+    const engine::Json earlier{{"mode", EVENT_MODE_THEMEPARK}, {"progress", {{"cityIndex", 30}}}};
+    engine::Prefs().SetString(LocalSaves::UNPLAYABLE_EVENTS, engine::WriteJson(engine::Json::array({earlier})));
+    const std::size_t posted = Wire().Posted("player/save").size();
+
+    Play("tap Event/Badge/Open\n tap PopUps/PopUp/Yes\n wait 1\n expect Game/Installer/Notice");
+    const engine::Json aside = engine::ParseJson(engine::Prefs().GetString(LocalSaves::UNPLAYABLE_EVENTS));
+    ASSERT_EQ(aside.size(), 2U);
+    EXPECT_EQ(aside[0], earlier);
+    EXPECT_EQ(aside[1]["progress"]["cityIndex"], 40);
+    EXPECT_TRUE(saved(EVENT_MODE_RAILROAD) == railroad);
+    const std::vector<wire::Fields> posts = Wire().Posted("player/save");
+    ASSERT_GT(posts.size(), posted);
+    for (std::size_t post = posted; post < posts.size(); ++post) {
+        const auto save = std::ranges::find(posts[post], "save", &std::pair<std::string, std::string>::first);
+        ASSERT_NE(save, posts[post].end());
+        const engine::Json modes = engine::ParseJson(save->second).at("eventModeProgressData");
+        EXPECT_FALSE(modes.contains(EVENT_MODE_DUEL));
+        EXPECT_TRUE(modes.contains(EVENT_MODE_RAILROAD));
+    }
+}
+
+TEST_F(EventMishaps, AMainGameThatFailsOnTheWayBackIsWhatThePlayerIsTold) {
+    Play("include events/announced.inc");
+    hireFirstManager();
+    enter();
+    leave();
+    saved(EVENT_MODE_DUEL).cityIndex = 40;
+    game().saveCurrentState();
+    OutlawsManager& outlaws = OutlawsManager::Instance();
+    bool failing = false;
+    outlaws.BoughtOutlawEvent.Subscribe(outlaws, [&failing](const OutlawHandler&) {
+        if (failing && game().IsDefaultMode()) throw std::runtime_error("A wheel came off");
+    });
+    failing = true;
+
+    Play("tap Event/Badge/Open\n tap PopUps/PopUp/Yes\n wait 1");
+    Play("expect Game/Installer/Notice/Description *A wheel came off*Family ID*");
+    EXPECT_TRUE(LocalSaves::Instance().IsLocked());
+    EXPECT_EQ(engine::ParseJson(engine::Prefs().GetString(LocalSaves::UNPLAYABLE_EVENTS)).size(), 1U);
 }
 
 /// The first milestone past each event's map, the main game's last town of an area, and the event's own last milestone.

@@ -35,7 +35,7 @@ using game::GameManager;
 
 const std::array EVENTS{game::EVENT_MODE_BANDTOUR, game::EVENT_MODE_DUEL, game::EVENT_MODE_RAILROAD,
                         game::EVENT_MODE_RIVERBOAT, game::EVENT_MODE_THEMEPARK};
-/// The first in the main game's area that lies past every event's map.
+/// The last town of the main game's first area, which lies past every event's map.
 constexpr int FAR_MILESTONE = 59;
 
 class GameTarget : public Target {

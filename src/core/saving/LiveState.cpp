@@ -39,7 +39,8 @@ bool isTime(engine::Ticks ticks) {
 }
 
 bool timesAreSound(const ProgressDataHandler& record, const Mode& mode) {
-    const std::array times{record.lastSaveTs,
+    const std::array times{record.InstalledDate,
+                           record.lastSaveTs,
                            record.EndPackOfferTs,
                            record.CardsClaimedTimestamp,
                            record.CardAdsTimestamp,

@@ -68,7 +68,8 @@ engine::Json unplayableEvents() {
     return engine::Json::array({{{"text", text}}});
 }
 
-/// Takes a mode's progress out of the live record and keeps it on this device.
+/// Takes a mode's progress out of the live record and keeps it on this device. The record is saved without it
+/// once the main game is back in.
 void putAsideEventProgress(const std::string& mode) {
     ProgressDataHandler& record = GameManager::Instance().progressData;
     if (!record.eventModeProgressData.contains(mode)) return;
@@ -79,7 +80,6 @@ void putAsideEventProgress(const std::string& mode) {
     // Written first, so that a crash in between leaves it in both places rather than in neither.
     engine::Prefs().SetString(LocalSaves::UNPLAYABLE_EVENTS, engine::WriteJson(list));
     record.eventModeProgressData.erase(mode);
-    LocalSaves::Instance().saveCurrentState();
 }
 
 /// Which game a record belongs to, and the town that it has come to.
@@ -221,12 +221,13 @@ bool RecordInstaller::replaceGame(ProgressDataHandler newData, bool checkMachine
 }
 
 void RecordInstaller::leaveFailedEvent(bool progressIsUnplayable) {
-    const std::string mode = GameManager::Instance().currentEventMode;
+    // Every join would fail on it again, so the event starts afresh, and nothing of the old run is lost. It goes
+    // before the way back, which posts the record: the server would rank the player by what cannot be played.
+    if (progressIsUnplayable) putAsideEventProgress(GameManager::Instance().currentEventMode);
     leaveEvent();
-    if (!GameManager::Instance().IsDefaultMode()) return;
+    // The main game may have failed to go back in, and then the player is reading why.
+    if (!GameManager::Instance().IsDefaultMode() || LocalSaves::Instance().IsLocked()) return;
     if (!progressIsUnplayable) return ShowRefusal("event_load_failed");
-    // Every join would fail on it again, so the event starts afresh, and nothing of the old run is lost.
-    putAsideEventProgress(mode);
     ShowNotice(GetText("storage_problem_title"), GetText("event_progress_put_aside_description"));
 }
 
