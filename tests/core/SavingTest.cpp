@@ -213,7 +213,9 @@ TEST_F(Saving, ARecordThatCannotBePlayedIsPutAsideAndTheCloudCopyRestored) {
          {std::string("/gold null"), std::string("/eventModeProgressData {}"), mode + "cityIndex 600",
           mode + "cityIndex -1", mode + "businessesLevels [1,1,1,1,1,1,1,1,1,1,1]",
           mode + "businessesCollectTimestamps [0]", std::string("/lastSaveTs -9000000000000000000"),
-          std::string("/InstalledDate -9000000000000000000")}) {
+          std::string("/InstalledDate -9000000000000000000"), std::string("/weeklyEndTs -9000000000000000000"),
+          "/lastSaveTs -1000000000000000000\n patch-pref dfjaldfj " + mode +
+              "businessesCollectTimestamps/0 9000000000000000000"}) {
         SCOPED_TRACE(damage);
         GameManager::Instance().saveToCloud(true);
         Play("wait 0.5\n offline on\n patch-pref dfjaldfj " + damage + "\n restart\n wait-for Game/Installer/Notice");

@@ -337,6 +337,18 @@ TEST_F(EventMishaps, ProgressIsPutAsideBesideWhatWasBeforeWithTheOtherEventsKept
     }
 }
 
+TEST_F(EventMishaps, AFailureAfterTheEventWentInLeavesForTownWithoutSavingHalfOfIt) {
+    joinFromTownWith(77);
+    leave();
+    game().UpdatePatentDailyPurchasesEvent.Subscribe(game(), [] {
+        if (!game().IsDefaultMode()) throw std::invalid_argument("A wheel came off");
+    });
+    Play(
+        "tap Event/Badge/Open\n tap PopUps/PopUp/Yes\n wait 1\n expect Game/Installer/Notice\n tap "
+        "Game/Installer/Notice/Yes");
+    expectLastingTownWith(77);
+}
+
 TEST_F(EventMishaps, AMainGameThatFailsOnTheWayBackIsWhatThePlayerIsTold) {
     Play("include events/announced.inc");
     hireFirstManager();

@@ -51,8 +51,9 @@ bool timesAreSound(const ProgressDataHandler& record, const Mode& mode) {
                            mode.AdsData.AdExpirationTs,
                            mode.AdsData.BonusExpirationTs,
                            mode.ProfitBooster.LastProfitSurgeTs,
-                           mode.ProfitBooster.BoosterDurationInTicks};
-    return std::ranges::all_of(times, isTime);
+                           mode.ProfitBooster.BoosterDurationInTicks,
+                           record.weeklyEndTs};
+    return std::ranges::all_of(times, isTime) && std::ranges::all_of(mode.businessesCollectTimestamps, isTime);
 }
 
 int townCount(bool mainGame) {

@@ -221,6 +221,9 @@ bool RecordInstaller::replaceGame(ProgressDataHandler newData, bool checkMachine
 }
 
 void RecordInstaller::leaveFailedEvent(bool progressIsUnplayable) {
+    // A step after the install may have failed, with saving unlocked, and nothing of this may be saved until the
+    // main game is back in.
+    LocalSaves::Instance().lockSaveForError = true;
     // Every join would fail on it again, so the event starts afresh, and nothing of the old run is lost. It goes
     // before the way back, which posts the record: the server would rank the player by what cannot be played.
     if (progressIsUnplayable) putAsideEventProgress(GameManager::Instance().currentEventMode);
