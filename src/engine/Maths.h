@@ -17,6 +17,15 @@ Whole Saturate(double value) {
     return static_cast<Whole>(value);
 }
 
+/// Adds to a count that came from outside, such as the record's: it stops at the type's limits.
+template <std::integral Whole>
+Whole AddSaturated(Whole count, Whole amount) {
+    using Limits = std::numeric_limits<Whole>;
+    if (amount > 0 && count > Limits::max() - amount) return Limits::max();
+    if (amount < 0 && count < Limits::min() - amount) return Limits::min();
+    return count + amount;
+}
+
 /// Brings an overflow back to the largest double, and a NaN to 0.
 inline double Finite(double value) {
     constexpr double LARGEST = std::numeric_limits<double>::max();

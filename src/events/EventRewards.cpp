@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/InfiniteNumber.h"
 #include "core/saving/LocalSaves.h"
+#include "engine/Maths.h"
 #include "profile/ranks/RanksManager.h"
 #include "profile/ranks/Results.h"
 #include "profile/ranks/ResultsPopUps.h"
@@ -55,7 +56,8 @@ CardIds grant(const EventResults& results) {
         double& best = record.eventsParticipatedProfits[results.eventCode];
         best = std::max(best, results.profits.points);
         if (results.profits.points > 0 && results.milestones) {
-            ++record.trophiesEarned["event.profits"][RankBandName(results.milestones->rank)];
+            int& won = record.trophiesEarned["event.profits"][RankBandName(results.milestones->rank)];
+            won = engine::AddSaturated(won, 1);
         }
     }
     game.saveCurrentState();

@@ -4,6 +4,7 @@
 #include "core/MoneyHandler.h"
 #include "economy/businesses/BusinessesManager.h"
 #include "engine/Log.h"
+#include "engine/Maths.h"
 #include "engine/Strings.h"
 #include "rewards/boosters/MakeItRainBoosterManager.h"
 #include "rewards/boosters/ProfitBoosterHandler.h"
@@ -89,7 +90,8 @@ bool GoldBoosters::applyCardUpgrade(const ShopItemData& item, int cost) {
 void GoldBoosters::makeItRain(int hours) {
     MoneyHandler::Instance().AddCash(makeItRainProfitTemp ? makeItRainProfitTemp->Amount()
                                                           : GetMakeItRainProfit(hours));
-    GameManager::Instance().progressData.boostHoursBought += hours;
+    int& bought = GameManager::Instance().progressData.boostHoursBought;
+    bought = engine::AddSaturated(bought, hours);
 }
 
 double GoldBoosters::GetMakeItRainProfit(int hours) {

@@ -1,4 +1,5 @@
 #include "engine/Json.h"
+#include "engine/Maths.h"
 #include "support/GameTest.h"
 
 namespace engine {
@@ -148,6 +149,18 @@ TEST(Json, WhatCannotBeANumberOrIsTooDeepIsRefused) {
     EXPECT_ANY_THROW(AsDouble("nan"));
     EXPECT_ANY_THROW(ParseJson(std::string(5000, '[') + std::string(5000, ']')));
     EXPECT_NO_THROW(ParseJson("\"\\\"" + std::string(5000, '[') + "\""));
+}
+
+TEST(Maths, ACountStopsAtItsLimits) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    constexpr int LEAST = std::numeric_limits<int>::min();
+    EXPECT_EQ(AddSaturated(MOST - 1, 1), MOST);
+    EXPECT_EQ(AddSaturated(MOST, 1), MOST);
+    EXPECT_EQ(AddSaturated(MOST - 5, 7), MOST);
+    EXPECT_EQ(AddSaturated(LEAST, -1), LEAST);
+    EXPECT_EQ(AddSaturated(LEAST, MOST), -1);
+    EXPECT_EQ(AddSaturated<std::int64_t>(std::numeric_limits<std::int64_t>::max(), 1),
+              std::numeric_limits<std::int64_t>::max());
 }
 
 }  // namespace

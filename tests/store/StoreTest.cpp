@@ -16,6 +16,8 @@
 
 #include <fmt/core.h>
 
+#include <climits>
+
 namespace game {
 namespace {
 
@@ -100,6 +102,19 @@ TEST_F(Store, TheLimitedPackHidesAtFiveAndReturnsUntilSix) {
         EXPECT_EQ(IsShown(cell), returns);
     }
     EXPECT_EQ(GameManager::Instance().progressData.inAppBought[19], 2);
+}
+
+TEST_F(Store, ACountThatARecordHoldsAtItsLimitStaysThereAsMoreIsBought) {
+    ProgressDataHandler& record = GameManager::Instance().progressData;
+    record.cardsbought = INT_MAX;
+    record.inAppBought[19] = INT_MAX;
+    Wallet().GrantFreeGold(1000);
+    Play(
+        "tap Wallet/Open\n tap Store/Window/CardsTab\n tap Store/Window/Cards/Scroll/Daily/0/Buy\n tap "
+        "Store/BuyCard/Yes");
+    Deliver({"full", {"limited.pack.1"}, ""});
+    EXPECT_EQ(record.cardsbought, INT_MAX);
+    EXPECT_EQ(record.inAppBought[19], INT_MAX);
 }
 
 TEST_F(Store, CardsOfTheDayMustBeTodaysAndSound) {

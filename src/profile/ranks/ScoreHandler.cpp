@@ -5,6 +5,7 @@
 #include "core/saving/CloudSync.h"
 #include "economy/pioneers/PioneersManager.h"
 #include "engine/Json.h"
+#include "engine/Maths.h"
 #include "engine/NumberFormat.h"
 #include "events/EventModeSwitch.h"
 #include "profile/ProfileManager.h"
@@ -76,7 +77,8 @@ void ScoreHandler::OnUpdate() {
 
 void ScoreHandler::updateNextSave() {
     nextTsToSaveScore = engine::Now() + SAVE_FREQ_IN_MINUTES * engine::TICKS_PER_MINUTE;
-    GameManager::Instance().progressData.realPlayingDuration += SAVE_FREQ_IN_MINUTES;
+    std::int64_t& played = GameManager::Instance().progressData.realPlayingDuration;
+    played = engine::AddSaturated<std::int64_t>(played, SAVE_FREQ_IN_MINUTES);
 }
 
 void ScoreHandler::saveScore() {

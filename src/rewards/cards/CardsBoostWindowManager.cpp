@@ -1,6 +1,7 @@
 #include "rewards/cards/CardsBoostWindowManager.h"
 
 #include "core/GameManager.h"
+#include "engine/Maths.h"
 #include "rewards/cards/CardBoostButtonHandler.h"
 #include "rewards/cards/CardGrants.h"
 #include "rewards/cards/CardsEarnedManager.h"
@@ -80,7 +81,8 @@ void CardsBoostWindowManager::onCardsBoosterBought(const ShopItemData& boughtIte
     if (upgrade == UPGRADES.end()) throw std::invalid_argument("Uknown choice: " + boughtItem.id);
 
     GameManager& game = GameManager::Instance();
-    ++(game.progressData.*upgrade->counter);
+    int& counter = game.progressData.*upgrade->counter;
+    counter = engine::AddSaturated(counter, 1);
     AnalyticsManager::Instance().LogEvent(upgrade->analyticsEvent);
     UpdateCardsData();
     CardGrants::Instance().calculateBoughtBoosters();

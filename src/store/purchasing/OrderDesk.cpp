@@ -5,6 +5,7 @@
 #include "core/saving/LocalSaves.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Maths.h"
 #include "engine/Strings.h"
 #include "engine/io/Preferences.h"
 #include "rewards/cards/CardGrants.h"
@@ -71,7 +72,8 @@ void GrantStarterCards(const std::string& productId) {
     if (const StarterPack* pack = FindStarterPack(productId)) {
         AnalyticsManager::Instance().LogEvent("cards_sum_gained", "cardAmount", pack->Cards());
         CardGrants::Instance().AddCardsOfQualities(pack->plain, pack->special, pack->unique, pack->master);
-        GameManager::Instance().progressData.cardsbought += pack->Cards();
+        int& bought = GameManager::Instance().progressData.cardsbought;
+        bought = engine::AddSaturated(bought, pack->Cards());
     }
     StarterPackManager::Instance().OnPackBought();
 }
@@ -136,7 +138,8 @@ void OrderDesk::RegisterBoughtItem(const ShopItemData& item) {
     IAPManager::Instance().BoughtSomething.Raise();
     if (item.type == ItemType::GoldLimited) CountLimitedPack();
     if (item.type == ItemType::GoldOffer) GrantStarterCards(item.id);
-    ++game.progressData.inAppBought[CounterOf(item.id)];
+    int& bought = game.progressData.inAppBought[CounterOf(item.id)];
+    bought = engine::AddSaturated(bought, 1);
 
     if (item.type == ItemType::Subscription) {
         Subscription::Extend(item.AdditionalValue);

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "engine/Log.h"
+#include "engine/Maths.h"
 #include "rewards/cards/CardGrants.h"
 #include "rewards/cards/CardsShowcaseHandler.h"
 #include "services/content/ContentBundles.h"
@@ -84,7 +85,8 @@ void CardShelf::buyCard(int cardId, const ShopItemData& item) {
     const int price = IAPCell::GetCostOfItem(item);
     if (!ShopManager::Instance().RequireGold(price)) return;
 
-    ++GameManager::Instance().progressData.cardsbought;
+    int& bought = GameManager::Instance().progressData.cardsbought;
+    bought = engine::AddSaturated(bought, 1);
     CardGrants::Instance().BuyCard(price, cardId);
     BoughtEvent.Raise();
 }
