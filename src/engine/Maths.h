@@ -4,6 +4,7 @@
 #include <cmath>
 #include <concepts>
 #include <limits>
+#include <type_traits>
 
 namespace engine {
 
@@ -19,11 +20,15 @@ Whole Saturate(double value) {
 
 /// Adds to a count that came from outside, such as the record's: it stops at the type's limits.
 template <std::integral Whole>
-Whole AddSaturated(Whole count, Whole amount) {
+void AddSaturated(Whole& count, std::type_identity_t<Whole> amount) {
     using Limits = std::numeric_limits<Whole>;
-    if (amount > 0 && count > Limits::max() - amount) return Limits::max();
-    if (amount < 0 && count < Limits::min() - amount) return Limits::min();
-    return count + amount;
+    if (amount > 0 && count > Limits::max() - amount) {
+        count = Limits::max();
+    } else if (amount < 0 && count < Limits::min() - amount) {
+        count = Limits::min();
+    } else {
+        count += amount;
+    }
 }
 
 /// Brings an overflow back to the largest double, and a NaN to 0.

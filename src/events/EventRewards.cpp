@@ -56,8 +56,7 @@ CardIds grant(const EventResults& results) {
         double& best = record.eventsParticipatedProfits[results.eventCode];
         best = std::max(best, results.profits.points);
         if (results.profits.points > 0 && results.milestones) {
-            int& won = record.trophiesEarned["event.profits"][RankBandName(results.milestones->rank)];
-            won = engine::AddSaturated(won, 1);
+            engine::AddSaturated(record.trophiesEarned["event.profits"][RankBandName(results.milestones->rank)], 1);
         }
     }
     game.saveCurrentState();

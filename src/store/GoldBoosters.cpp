@@ -90,8 +90,7 @@ bool GoldBoosters::applyCardUpgrade(const ShopItemData& item, int cost) {
 void GoldBoosters::makeItRain(int hours) {
     MoneyHandler::Instance().AddCash(makeItRainProfitTemp ? makeItRainProfitTemp->Amount()
                                                           : GetMakeItRainProfit(hours));
-    int& bought = GameManager::Instance().progressData.boostHoursBought;
-    bought = engine::AddSaturated(bought, hours);
+    engine::AddSaturated(GameManager::Instance().progressData.boostHoursBought, hours);
 }
 
 double GoldBoosters::GetMakeItRainProfit(int hours) {

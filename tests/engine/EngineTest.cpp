@@ -154,13 +154,18 @@ TEST(Json, WhatCannotBeANumberOrIsTooDeepIsRefused) {
 TEST(Maths, ACountStopsAtItsLimits) {
     constexpr int MOST = std::numeric_limits<int>::max();
     constexpr int LEAST = std::numeric_limits<int>::min();
-    EXPECT_EQ(AddSaturated(MOST - 1, 1), MOST);
-    EXPECT_EQ(AddSaturated(MOST, 1), MOST);
-    EXPECT_EQ(AddSaturated(MOST - 5, 7), MOST);
-    EXPECT_EQ(AddSaturated(LEAST, -1), LEAST);
-    EXPECT_EQ(AddSaturated(LEAST, MOST), -1);
-    EXPECT_EQ(AddSaturated<std::int64_t>(std::numeric_limits<std::int64_t>::max(), 1),
-              std::numeric_limits<std::int64_t>::max());
+    const auto added = [](int count, int amount) {
+        AddSaturated(count, amount);
+        return count;
+    };
+    EXPECT_EQ(added(MOST - 1, 1), MOST);
+    EXPECT_EQ(added(MOST, 1), MOST);
+    EXPECT_EQ(added(MOST - 5, 7), MOST);
+    EXPECT_EQ(added(LEAST, -1), LEAST);
+    EXPECT_EQ(added(LEAST, MOST), -1);
+    std::int64_t minutes = std::numeric_limits<std::int64_t>::max();
+    AddSaturated(minutes, 1);
+    EXPECT_EQ(minutes, std::numeric_limits<std::int64_t>::max());
 }
 
 }  // namespace

@@ -77,8 +77,7 @@ void ScoreHandler::OnUpdate() {
 
 void ScoreHandler::updateNextSave() {
     nextTsToSaveScore = engine::Now() + SAVE_FREQ_IN_MINUTES * engine::TICKS_PER_MINUTE;
-    std::int64_t& played = GameManager::Instance().progressData.realPlayingDuration;
-    played = engine::AddSaturated<std::int64_t>(played, SAVE_FREQ_IN_MINUTES);
+    engine::AddSaturated(GameManager::Instance().progressData.realPlayingDuration, SAVE_FREQ_IN_MINUTES);
 }
 
 void ScoreHandler::saveScore() {

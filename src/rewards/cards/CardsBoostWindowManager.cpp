@@ -81,8 +81,7 @@ void CardsBoostWindowManager::onCardsBoosterBought(const ShopItemData& boughtIte
     if (upgrade == UPGRADES.end()) throw std::invalid_argument("Uknown choice: " + boughtItem.id);
 
     GameManager& game = GameManager::Instance();
-    int& counter = game.progressData.*upgrade->counter;
-    counter = engine::AddSaturated(counter, 1);
+    engine::AddSaturated(game.progressData.*upgrade->counter, 1);
     AnalyticsManager::Instance().LogEvent(upgrade->analyticsEvent);
     UpdateCardsData();
     CardGrants::Instance().calculateBoughtBoosters();

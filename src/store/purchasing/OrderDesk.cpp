@@ -72,8 +72,7 @@ void GrantStarterCards(const std::string& productId) {
     if (const StarterPack* pack = FindStarterPack(productId)) {
         AnalyticsManager::Instance().LogEvent("cards_sum_gained", "cardAmount", pack->Cards());
         CardGrants::Instance().AddCardsOfQualities(pack->plain, pack->special, pack->unique, pack->master);
-        int& bought = GameManager::Instance().progressData.cardsbought;
-        bought = engine::AddSaturated(bought, pack->Cards());
+        engine::AddSaturated(GameManager::Instance().progressData.cardsbought, pack->Cards());
     }
     StarterPackManager::Instance().OnPackBought();
 }
@@ -138,8 +137,7 @@ void OrderDesk::RegisterBoughtItem(const ShopItemData& item) {
     IAPManager::Instance().BoughtSomething.Raise();
     if (item.type == ItemType::GoldLimited) CountLimitedPack();
     if (item.type == ItemType::GoldOffer) GrantStarterCards(item.id);
-    int& bought = game.progressData.inAppBought[CounterOf(item.id)];
-    bought = engine::AddSaturated(bought, 1);
+    engine::AddSaturated(game.progressData.inAppBought[CounterOf(item.id)], 1);
 
     if (item.type == ItemType::Subscription) {
         Subscription::Extend(item.AdditionalValue);

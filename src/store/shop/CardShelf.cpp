@@ -85,8 +85,7 @@ void CardShelf::buyCard(int cardId, const ShopItemData& item) {
     const int price = IAPCell::GetCostOfItem(item);
     if (!ShopManager::Instance().RequireGold(price)) return;
 
-    int& bought = GameManager::Instance().progressData.cardsbought;
-    bought = engine::AddSaturated(bought, 1);
+    engine::AddSaturated(GameManager::Instance().progressData.cardsbought, 1);
     CardGrants::Instance().BuyCard(price, cardId);
     BoughtEvent.Raise();
 }
