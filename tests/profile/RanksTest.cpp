@@ -8,6 +8,7 @@
 #include "services/network/ServerPrefs.h"
 #include "support/GameTest.h"
 
+#include <climits>
 #include <numeric>
 
 namespace game {
@@ -189,6 +190,15 @@ TEST_F(Ranks, AWeekIsPaidWholeAndOnceOrNotAtAll) {
     EXPECT_EQ(cardsOwned(), WeeklyPatentAmount(3) + WeeklyPatentAmount(14));
     EXPECT_EQ(trophies.at("score").at("4-10"), 1);
     EXPECT_EQ(trophies.at("resets").at("500001+"), 1);
+}
+
+TEST_F(Ranks, ATrophyCountThatARecordHoldsAtItsLimitStaysThere) {
+    auto& trophies = GameManager::Instance().progressData.trophiesEarned;
+    trophies["score"]["4-10"] = INT_MAX;
+    receiveWeeklyResults(R"({"weekly_id": "W1", "totalWeeklyPoints": 50,
+        "ranks": {"score": {"rank": 10, "points": 1, "weeklyPoints": 50}}})");
+    EXPECT_TRUE(IsShown("Ranks/WeeklyResults"));
+    EXPECT_EQ(trophies["score"]["4-10"], INT_MAX);
 }
 
 TEST_F(Ranks, AWeekThatEndsWhileTheWeekBeforeWaitsIsPaidAfterIt) {

@@ -105,7 +105,7 @@ CardIds RanksManager::grantWeeklyRewards(const WeeklyResults& results) {
     for (std::size_t i = 0; i < WEEKLY_CATEGORIES.size(); ++i) {
         if (!results.placements[i]) continue;
         const int rank = results.placements[i]->rank;
-        ++trophies[WEEKLY_CATEGORIES[i].name][RankBandName(rank)];
+        engine::AddSaturated(trophies[WEEKLY_CATEGORIES[i].name][RankBandName(rank)], 1);
         std::ranges::copy(DrawWeeklyPatents(RankBand(rank)), std::back_inserter(earned));
     }
     Prefs().SetBool(prefs::LAST_WEEK_RECEIVED_ALERT_REWARD, true);

@@ -4,6 +4,7 @@
 #include "core/saving/RecordInstaller.h"
 #include "economy/pioneers/PioneerCurves.h"
 #include "economy/pioneers/PioneersManager.h"
+#include "engine/Maths.h"
 #include "rewards/cards/CardDeck.h"
 #include "rewards/cards/CardsAdManager.h"
 #include "rewards/cards/CardsBoostManager.h"
@@ -39,10 +40,6 @@ void logPurchase(const char* event, int goldCost, int cards) {
     AnalyticsManager::Instance().LogEvent("cards_sum_bought", "cardAmount", cards);
 }
 
-void addTo(int& counter, int amount) {
-    counter = engine::Saturate<int>(static_cast<double>(counter) + amount);
-}
-
 }  // namespace
 
 void CardGrants::OnCreate() {
@@ -61,7 +58,7 @@ std::optional<int> CardGrants::GrantRandomCard(CardQualityType quality) {
 
 CardIds CardGrants::GetFreeCardPack(CardShopPack buyPack) {
     CardIds ids = CardsManager::GetCardsByChances(ShopPack::Chances(buyPack), ShopPack::CARDS_PER_PACK);
-    addTo(GameManager::Instance().progressData.cardsbought, ShopPack::CARDS_PER_PACK);
+    engine::AddSaturated(GameManager::Instance().progressData.cardsbought, ShopPack::CARDS_PER_PACK);
     CardsManager::Instance().AddCards(ids);
     return ids;
 }
@@ -80,7 +77,8 @@ void CardGrants::BuyCard(int goldCost, int cardId) {
     if (const char* event = cardOfTheDayEvent(cardId)) logPurchase(event, goldCost, 1);
 
     GameManager& game = GameManager::Instance();
-    addTo(game.progressData.DailyPurchases[static_cast<std::size_t>(CardsBoostManager::GetCardQualityType(cardId))], 1);
+    engine::AddSaturated(
+        game.progressData.DailyPurchases[static_cast<std::size_t>(CardsBoostManager::GetCardQualityType(cardId))], 1);
     SpendGoldOnCards(goldCost);
     GrantCard(cardId);
     game.UpdatePatentDailyPurchasesEvent.Raise();

@@ -109,7 +109,7 @@ void CardsBoostWindowManager::buyPack(int cost, const CardPack& pack) {
 
     ProgressDataHandler& record = GameManager::Instance().progressData;
     CardsEarnedManager::Instance().GrantCards(pack, record.CardBoosterShowAmount, record.CardBoosterGetAmount);
-    record.cardsbought = engine::Saturate<int>(1.0 * record.cardsbought + record.CardBoosterGetAmount);
+    engine::AddSaturated(record.cardsbought, record.CardBoosterGetAmount);
     Hide();
 
     // A paid pack locks the free one too.
