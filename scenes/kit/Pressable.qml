@@ -22,6 +22,7 @@ Group {
             onPressed: pressable.press()
             onReleased: pressable.release()
             onCanceled: pressable.release()
+            onContainsMouseChanged: if (pressed && !containsMouse) pressable.leave()
             onClicked: pressable.click()
         },
         Item {

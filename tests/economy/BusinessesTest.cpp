@@ -2,6 +2,7 @@
 #include "core/GameProgressStatics.h"
 #include "core/MoneyHandler.h"
 #include "core/TimestampBonus.h"
+#include "core/saving/RecordInstaller.h"
 #include "economy/EconomyData.h"
 #include "economy/businesses/BusinessRow.h"
 #include "economy/businesses/BusinessStatsHandler.h"
@@ -9,6 +10,7 @@
 #include "economy/upgrades/Upgrades.h"
 #include "engine/Json.h"
 #include "support/GameTest.h"
+#include "ui/popups/PopUpManager.h"
 #include "ui/text/TranslationManager.h"
 
 namespace game {
@@ -162,6 +164,47 @@ TEST_F(Businesses, ASecondTapInTheSameFramePaysForTheLevelsAfterTheFirst) {
         row(0).Display().levelUpBtn.Click();
         EXPECT_EQ(row(0).LevelCount(), each.levelsAfter);
         EXPECT_EQ(cash(), each.cashAfter);
+    }
+}
+
+TEST_F(Businesses, AHeldBuyButtonBuysAndSoundsEachTimeAndATapOnce) {
+    MoneyHandler::Instance().SetCash(1e12);
+    Wait(0);
+    const int clicks = CurrentDevice().audio.Count("click");
+    Tap("Businesses/Rows/0/Open/Buy");
+    EXPECT_EQ(row(0).LevelCount(), 2);
+    Hold("Businesses/Rows/0/Open/Buy", 2);
+    EXPECT_EQ(row(0).LevelCount(), 7);
+    EXPECT_EQ(CurrentDevice().audio.Count("click") - clicks, 6);
+}
+
+TEST_F(Businesses, AHeldBuyButtonStopsForGoodAtWhateverComesBetweenItAndTheFinger) {
+    engine::Control& buy = row(0).Display().levelUpBtn;
+    const std::pair<const char*, std::function<void()>> cases[]{
+        {"a pop-up", [] { PopUpManager::Instance().ShowPopUp("Howdy"); }},
+        {"the finger sliding off", [&buy] { buy.PointerLeave(); }},
+        {"a minimised window", [this] { Game().SetPaused(true), Game().SetPaused(false); }},
+        {"another window in front", [this] { Game().SetFocused(false), Game().SetFocused(true); }},
+        {"a move west", [] { town().Reset(false); }},
+        {"a game installed", [] { RecordInstaller::Instance().installFreshRecord(); }},
+    };
+    for (const auto& [what, interruption] : cases) {
+        SCOPED_TRACE(what);
+        setLevels({1, 0, 0});
+        MoneyHandler::Instance().SetCash(1e12);
+        Wait(0);
+        buy.PointerDown();
+        Wait(0.6);
+        EXPECT_EQ(row(0).LevelCount(), 3);
+        interruption();
+        MoneyHandler::Instance().SetCash(1e12);
+        const int levels = row(0).LevelCount();
+        Wait(2);
+        Play("if PopUps/PopUp key back");
+        Wait(1);
+        buy.PointerUp();
+        buy.Click();
+        EXPECT_EQ(row(0).LevelCount(), levels);
     }
 }
 

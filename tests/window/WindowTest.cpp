@@ -4,6 +4,7 @@
 #include "script/Playground.h"
 #include "ui/popups/PopUpManager.h"
 #include "ui/text/TranslationManager.h"
+#include "ui/widgets/BtnHelper.h"
 #include "window/RealWindow.h"
 
 #include <gmock/gmock.h>
@@ -114,6 +115,25 @@ TEST_F(Views, AHeldButtonIsReleasedThoughItsRowHasScrolledAway) {
     ASSERT_TRUE(sampler->rows[0].Views().empty());
     window.ReleasePointer(at);
     EXPECT_EQ(releases, 1);
+}
+
+TEST_F(Views, AHeldButtonThatTheFingerSlidesOffRepeatsNoMore) {
+    sampler->help.Add<BtnHelper>("Repeat", sampler->help, nullptr, 0.5f, 0.1f);
+    int clicks = 0;
+    engine::Clicks::Instance().ClickedEvent.Subscribe(
+        *sampler, [this, &clicks](engine::Control& clicked) { clicks += &clicked == &sampler->help; });
+    play.Wait(0);
+    const engine::Vec2 on = sampler->help.Bounds().Centre();
+    window.PressPointer(on);
+    play.Wait(0.6);
+    EXPECT_EQ(clicks, 2);
+    window.MovePointer({on.x + 200, on.y + 200});
+    play.Wait(1);
+    window.MovePointer(on);
+    play.Wait(1);
+    window.ReleasePointer(on);
+    play.Wait(0);
+    EXPECT_EQ(clicks, 2) << "nor does the lift click it again";
 }
 
 TEST_F(Views, ACoveredBoxTakesNoTypingUntilItIsUncovered) {

@@ -117,9 +117,14 @@ void Tapper::TapSomething() {
             const char* text = PickFrom(TYPED_TEXTS, random);
             note(fmt::format("type {} {}", path, text));
             play.Type(path, text);
+        } else if (oneIn(10)) {
+            // Long enough, now and then, for a buy button to run through the cash.
+            const double seconds = anyBetween(0.1, 8);
+            note(fmt::format("hold {} {}", path, seconds));
+            play.Hold(path, seconds);
         } else {
             note("tap " + path);
-            play.Hold(path, oneIn(50) ? 1 : 0);
+            play.Tap(path);
         }
     } catch (const script::Miss& miss) {
         // Things move and float over each other, and a finger misses too.

@@ -36,6 +36,7 @@ BusinessHandler::BusinessHandler(int slot, BusinessRow& display, const SharedRow
 // Setting up
 
 void BusinessHandler::SetBusiness(int id, const BusinessDesign& design, CollectorLevelBonuses levelBonuses) {
+    display.EndHold();
     businessId = id;
     baseValues = design.baseValues;
     levelBonusesList = std::move(levelBonuses);
@@ -45,6 +46,7 @@ void BusinessHandler::SetBusiness(int id, const BusinessDesign& design, Collecto
 }
 
 void BusinessHandler::Reset() {
+    display.EndHold();
     run = {};
     isWorking = false;
     setUnlock(businessId == 0);
@@ -64,6 +66,7 @@ void BusinessHandler::ResetToStartingLevel() {
 
 void BusinessHandler::SetToLevel(int paidLevels) {
     if (paidLevels == 0) return Reset();
+    display.EndHold();
     setUnlock(true);
     run.levelCount = paidLevels;
     checkLevelChanged(LevelChange::Loaded);

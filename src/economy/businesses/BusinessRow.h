@@ -4,6 +4,7 @@
 #include "economy/businesses/BusinessTables.h"
 #include "engine/Time.h"
 #include "engine/Widgets.h"
+#include "ui/widgets/BtnHelper.h"
 #include "ui/widgets/TextButton.h"
 
 namespace game {
@@ -32,6 +33,9 @@ class BusinessRow : public engine::Component {
 public:
     /// A cycle this short, in seconds, is too quick for a moving bar.
     static constexpr float DURATION_TO_SHOW_STRIPES = 0.5f;
+    /// Seconds between the purchases of a held buy button: the first wait, and the least it shrinks to.
+    static constexpr float HOLD_FIRST_REPEAT = 0.5f;
+    static constexpr float HOLD_FASTEST_REPEAT = 0.1f;
 
     /// "03:05:09", or "Inf" for a span that nobody would wait out.
     static std::string TimeText(engine::Ticks span);
@@ -48,6 +52,9 @@ public:
     void ShowTapHint(bool shown) { shown ? clicky.Play() : clicky.Stop(); }
 
     void Excite() { iconAnimator.SetTrigger("excite"); }
+    /// The row is set anew, for another game, town or business, and a buy button held down buys no more.
+    void EndHold() { holdToBuy.Release(); }
+
     void checkIdleAnimation();
     void playBulletAnimation();
 
@@ -59,6 +66,9 @@ public:
     engine::Button& tapBtn = openPanel.Add<engine::Button>("Tap");
     TextButton& levelUpBtn = openPanel.Add<TextButton>("Buy");
     engine::Button& levelsBtn = openPanel.Add<engine::Button>("Bonuses");
+    /// Held, the buy button buys again and again, faster as it goes.
+    BtnHelper& holdToBuy =
+        levelUpBtn.Add<BtnHelper>("Repeat", levelUpBtn, nullptr, HOLD_FIRST_REPEAT, HOLD_FASTEST_REPEAT);
     SliderHandler& sliderToCollect = openPanel.Add<SliderHandler>("Cycle");
 
 protected:

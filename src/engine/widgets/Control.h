@@ -16,11 +16,18 @@ public:
     /// What the player's finger does.
     void PointerDown();
     void PointerUp();
+    /// The finger slides off while it is down.
+    void PointerLeave();
     void Click();
+    /// Clicks it while the finger is still down, as a control that acts on the press and repeats while
+    /// held does. The click that ends the same press is then not another.
+    void ClickHeld();
 
     Event<> PointerDownEvent;
     /// Follows every PointerDownEvent, wherever the finger is lifted.
     Event<> PointerUpEvent;
+    /// The press goes on until the finger is lifted, and a PointerUpEvent follows.
+    Event<> PointerLeftEvent;
 
     std::string State() const override { return interactable ? "" : "off"; }
 
@@ -28,8 +35,11 @@ protected:
     virtual void clicked() {}
 
 private:
+    void act();
+
     bool interactable = true;
     bool held = false;
+    bool pressClicked = false;
 };
 
 /// Tells of every click on any control, before the control acts on it.

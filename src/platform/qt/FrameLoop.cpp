@@ -21,7 +21,11 @@ FrameLoop::FrameLoop(engine::App& app, Stage& stage) : app(app), stage(stage) {
     connect(&timer, &QTimer::timeout, this, &FrameLoop::frame);
     connect(&stage, &QWindow::windowStateChanged, this,
             [this](Qt::WindowState state) { setPaused(state == Qt::WindowMinimized); });
-    connect(&stage, &QWindow::activeChanged, this, [this] { this->app.SetFocused(this->stage.isActive()); });
+    connect(&stage, &QWindow::activeChanged, this, [this] {
+        // A window that has lost its focus would not hear of the release either.
+        if (!this->stage.isActive()) this->stage.LetGo();
+        this->app.SetFocused(this->stage.isActive());
+    });
     connect(&stage, &QQuickWindow::frameSwapped, this, &FrameLoop::logNewScene);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { askedToEnd = 1; });
 }

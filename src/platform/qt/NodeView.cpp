@@ -187,6 +187,10 @@ void NodeView::release() {
     stage.LetGo();
 }
 
+void NodeView::leave() {
+    act<engine::Control>([](auto& control) { control.PointerLeave(); });
+}
+
 void NodeView::click() {
     act<engine::Control>([](auto& control) { control.Click(); });
 }

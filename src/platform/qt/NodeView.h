@@ -47,6 +47,8 @@ public:
 
     Q_INVOKABLE void press();
     Q_INVOKABLE void release();
+    /// The finger that pressed it has slid off.
+    Q_INVOKABLE void leave();
     Q_INVOKABLE void click();
     Q_INVOKABLE void slide(qreal value);
     Q_INVOKABLE void type(const QString& text);

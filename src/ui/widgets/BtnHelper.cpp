@@ -1,5 +1,6 @@
 #include "ui/widgets/BtnHelper.h"
 
+#include "engine/App.h"
 #include "engine/Time.h"
 
 namespace game {
@@ -11,13 +12,17 @@ constexpr float PRESS_MODIFIER = 0.02f;
 
 BtnHelper::BtnHelper(engine::Control& button, engine::Action action, float minRate, float maxRate)
     : button(button), minRate(minRate), maxRate(maxRate), pressRate(minRate) {
+    clickEvent.Subscribe(*this, [this] { this->button.ClickHeld(); });
     if (action) clickEvent.Subscribe(*this, std::move(action));
     button.PointerDownEvent.Subscribe(*this, &BtnHelper::press);
-    button.PointerUpEvent.Subscribe(*this, &BtnHelper::release);
+    button.PointerUpEvent.Subscribe(*this, &BtnHelper::Release);
+    button.PointerLeftEvent.Subscribe(*this, &BtnHelper::Release);
 }
 
 void BtnHelper::OnUpdate() {
-    if (!heldDown || engine::GameTime() < nextPress || !button.CanBeUsed()) return;
+    if (!heldDown) return;
+    if (!buttonIsUsable()) return Release();
+    if (engine::GameTime() < nextPress) return;
     nextPress = engine::GameTime() + pressRate;
     pressRate = std::clamp(pressRate - PRESS_MODIFIER, maxRate, minRate);
     MyClickEvent();
@@ -30,9 +35,13 @@ void BtnHelper::press() {
     OnUpdate();
 }
 
-void BtnHelper::release() {
+void BtnHelper::Release() {
     heldDown = false;
     pressRate = minRate;
+}
+
+bool BtnHelper::buttonIsUsable() const {
+    return button.CanBeUsed() && !engine::App::Current().CoverOf(button);
 }
 
 }  // namespace game
