@@ -22,6 +22,8 @@ public:
     /// Clicks it while the finger is still down, as a control that acts on the press and repeats while
     /// held does. The click that ends the same press is then not another.
     void ClickHeld();
+    /// Whether the finger that is down, or was last, has clicked it so.
+    bool ClickedWhileHeld() const { return pressClicked; }
 
     Event<> PointerDownEvent;
     /// Follows every PointerDownEvent, wherever the finger is lifted.

@@ -150,11 +150,14 @@ engine::Control* Overlay::passedOnTo() const {
     return isBgActive || stepIsOver ? nullptr : dynamic_cast<engine::Control*>(clickTarget.Get());
 }
 
-// A button that repeats while it is held acts on the press, and not on the click.
+// A button that repeats while it is held acts on the press, and not on the click. The hole's click then goes
+// with that, so that the tap is heard once.
 void Overlay::onHolePressed() {
     isPressedInStep = true;
     held = passedOnTo();
-    if (held) held->PointerDown();
+    if (!held) return;
+    held->PointerDown();
+    if (held->ClickedWhileHeld()) clickArea.ClickHeld();
 }
 
 void Overlay::letGo() {
