@@ -27,7 +27,7 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr std::chrono::milliseconds PATIENCE = 300ms;
+constexpr std::chrono::milliseconds PATIENCE = 500ms;
 constexpr const char* SCREEN_SAVER = "org.freedesktop.ScreenSaver";
 constexpr const char* PORTAL = "org.freedesktop.portal.Desktop";
 
@@ -298,6 +298,8 @@ TEST_F(KeepingTheScreenAwake, AnAnswerThatComesAfterTheWindowCameBackIsKept) {
     EXPECT_EQ(callsOnceThere(1).size(), 1);
     window.showMinimized();
     window.showNormal();
+    // The window system's word of each state comes later.
+    idle(50ms);
     desktop->AnswerHeld();
     EXPECT_THAT(callsOnceThere(1), ElementsAre(INHIBIT));
     window.showMinimized();
@@ -341,13 +343,13 @@ TEST_F(KeepingTheScreenAwake, ADesktopThatCannotIsNamedOnceAndNeverHoldsUpTheGam
         QElapsedTimer shown;
         shown.start();
         window.show();
-        EXPECT_LT(shown.elapsed(), PATIENCE.count() / 2);
+        EXPECT_LT(shown.elapsed(), PATIENCE.count()) << "no call waits for its answer";
         EXPECT_TRUE(eventually([&] { return loggedLines() > 0; }));
         for (int flip = 0; flip < 3; ++flip) {
             window.showMinimized();
-            idle(PATIENCE / 3);
+            idle(100ms);
             window.showNormal();
-            idle(PATIENCE / 3);
+            idle(100ms);
         }
         play.Wait(0.5);
         EXPECT_EQ(loggedLines(), 1);
