@@ -25,7 +25,8 @@ public:
 
     explicit AwakeScreen(QWindow& window, QDBusConnection bus = QDBusConnection::sessionBus(),
                          std::chrono::milliseconds patience = PATIENCE);
-    /// Lets go, and waits as long as its patience for the service to hear of it.
+    /// Lets go, and waits for the service to hear of it: at most its patience, or twice that if a request to hold
+    /// is still unanswered, for that answer is awaited first.
     ~AwakeScreen() override;
 
     void SetWanted(bool awake);
