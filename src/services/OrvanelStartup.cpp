@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Settings.h"
+#include "engine/io/Shell.h"
 #include "services/network/ServerPrefs.h"
 #include "store/ads/AdsManager.h"
 
@@ -34,6 +35,7 @@ void Run() {
     clearPreferencesOfOtherVersion();
     // The other services are made on first use.
     StartAdverts();
+    engine::Desktop().KeepScreenAwake(true);
 }
 
 }  // namespace game::OrvanelStartup

@@ -93,6 +93,11 @@ TEST_F(ServicesTest, AnUpdateClearsThePreferencesButNotTheGameOrTheAccount) {
 
 using LoadingSceneTest = GameTest;
 
+TEST_F(LoadingSceneTest, ALaunchAsksOnceThatTheScreenStayAwake) {
+    Launch();
+    EXPECT_THAT(CurrentDevice().shell.screenAwake, ElementsAre(true));
+}
+
 TEST_F(LoadingSceneTest, ADownloadStallsOnlyWhenNoByteComesForTwentySeconds) {
     Wire().Hold("Android/map");
     Play("launch\n skip 3.6\n tap Login/Start/Guest\n wait 0.2");

@@ -54,12 +54,15 @@ public:
         notifications.emplace_back(title, text);
     }
     void SetFullScreen(bool on) override { fullScreen = on; }
+    void KeepScreenAwake(bool awake) override { screenAwake.push_back(awake); }
     /// With no decoder to ask, any whole SVG file will do.
     bool CanShowPicture(const std::string& bytes) const override { return bytes.find("</svg>") != std::string::npos; }
 
     std::vector<std::string> openedUrls;
     std::vector<std::pair<std::string, std::string>> notifications;
     bool fullScreen = false;
+    /// Each request, in order.
+    std::vector<bool> screenAwake;
 };
 
 /// A device's connection, which can be unplugged.

@@ -1,6 +1,7 @@
 #include "platform/qt/QtShell.h"
 
 #include "engine/Log.h"
+#include "platform/qt/AwakeScreen.h"
 #include "platform/qt/Pictures.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,10 @@ void TellDesktopOfFailure(const std::string& reason) {
     QDBusConnection::sessionBus().call(notification("Dustvale cannot start", reason), QDBus::Block, PATIENCE_MS);
 }
 
+QtShell::QtShell(QWindow& window) : window(window) {}
+
+QtShell::~QtShell() = default;
+
 void QtShell::OpenUrl(const std::string& url) {
     if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(url)))) engine::LogWarning("No program opened the link");
 }
@@ -44,6 +49,11 @@ void QtShell::ShowNotification(const std::string& title, const std::string& text
 
 void QtShell::SetFullScreen(bool fullScreen) {
     window.setWindowStates(fullScreen ? Qt::WindowFullScreen : Qt::WindowNoState);
+}
+
+void QtShell::KeepScreenAwake(bool awake) {
+    if (!awakeScreen) awakeScreen = std::make_unique<AwakeScreen>(window);
+    awakeScreen->SetWanted(awake);
 }
 
 bool QtShell::CanShowPicture(const std::string& bytes) const {
