@@ -208,6 +208,25 @@ TEST_F(Businesses, AHeldBuyButtonStopsForGoodAtWhateverComesBetweenItAndTheFinge
     }
 }
 
+// The press of a lift that ended elsewhere has nothing to do with this one.
+TEST_F(Businesses, ABuyButtonPressedWhileOffThatComesOnBeforeTheLiftBuysOnTheClick) {
+    engine::Control& buy = row(0).Display().levelUpBtn;
+    const auto giveCash = [this](double cash) {
+        MoneyHandler::Instance().SetCash(cash);
+        Wait(0);
+    };
+    giveCash(1e12);
+    buy.PointerDown();
+    buy.PointerLeave();
+    buy.PointerUp();
+    giveCash(0);
+    buy.PointerDown();
+    giveCash(1e12);
+    buy.PointerUp();
+    buy.Click();
+    EXPECT_EQ(row(0).LevelCount(), 3);
+}
+
 TEST_F(Businesses, OwnCrossAndMassBonusesReachTheirRows) {
     setLevels({30, 26, 24});
     EXPECT_EQ(row(0).TimeToCollect(), 2);

@@ -35,6 +35,23 @@ TEST_F(Widgets, AHeldButtonRepeatsEverFasterAndStartsSlowAgain) {
     EXPECT_EQ(repeats, 3);
 }
 
+TEST_F(Widgets, AHeldButtonWaitsHalfASecondAndThenTwoHundredthsLessEachTimeDownToATenth) {
+    engine::Object listener;
+    std::vector<double> times;
+    engine::Clicks::Instance().ClickedEvent.Subscribe(listener,
+                                                      [&times](engine::Control&) { times.push_back(engine::GameTime()); });
+    Hold("Button", 8);
+    ASSERT_GT(times.size(), 30U);
+    float wait = 0.5f;
+    for (std::size_t each = 1; each < times.size(); ++each) {
+        // It comes in the first frame at or after its time.
+        const double gap = times[each] - times[each - 1];
+        EXPECT_GE(gap, wait - 1e-4) << each;
+        EXPECT_LT(gap, wait + 1.0 / engine::App::FRAMES_PER_SECOND) << each;
+        wait = std::max(wait - 0.02f, 0.1f);
+    }
+}
+
 TEST_F(Widgets, AHintArrowGoesForGoodWithTheFirstPress) {
     Play("expect Button/Arrow\n tap Button\n expect-not Button/Arrow\n restart\n wait 0.1\n expect-not Button/Arrow");
 }

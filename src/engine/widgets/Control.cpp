@@ -3,8 +3,10 @@
 namespace engine {
 
 void Control::PointerDown() {
-    if (!CanBeUsed() || std::exchange(held, true)) return;
+    if (held) return;
     pressClicked = false;
+    if (!CanBeUsed()) return;
+    held = true;
     PointerDownEvent.Raise();
 }
 

@@ -22,8 +22,9 @@ BtnHelper::BtnHelper(engine::Control& button, engine::Action action, float minRa
 void BtnHelper::OnUpdate() {
     if (!heldDown) return;
     if (!buttonIsUsable()) return Release();
-    if (engine::GameTime() < nextPress) return;
-    nextPress = engine::GameTime() + pressRate;
+    const auto now = static_cast<float>(engine::GameTime());
+    if (now < nextPress) return;
+    nextPress = now + pressRate;
     pressRate = std::clamp(pressRate - PRESS_MODIFIER, maxRate, minRate);
     MyClickEvent();
 }

@@ -42,7 +42,8 @@ private:
     float minRate;
     float maxRate;
     float pressRate;
-    double nextPress = 0;
+    /// In game time.
+    float nextPress = 0;
     bool heldDown = false;
 };
 
