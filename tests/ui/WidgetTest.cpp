@@ -38,8 +38,8 @@ TEST_F(Widgets, AHeldButtonRepeatsEverFasterAndStartsSlowAgain) {
 TEST_F(Widgets, AHeldButtonWaitsHalfASecondAndThenTwoHundredthsLessEachTimeDownToATenth) {
     engine::Object listener;
     std::vector<double> times;
-    engine::Clicks::Instance().ClickedEvent.Subscribe(listener,
-                                                      [&times](engine::Control&) { times.push_back(engine::GameTime()); });
+    engine::Clicks::Instance().ClickedEvent.Subscribe(
+        listener, [&times](engine::Control&) { times.push_back(engine::GameTime()); });
     Hold("Button", 8);
     ASSERT_GT(times.size(), 30U);
     float wait = 0.5f;
