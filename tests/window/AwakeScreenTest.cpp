@@ -15,8 +15,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
+#include <sys/prctl.h>
+
+#include <csignal>
 #include <mutex>
 #include <thread>
 
@@ -35,12 +39,12 @@ const std::string INHIBIT = "ScreenSaver.Inhibit(Dustvale, Your town is on scree
 const std::string PORTAL_INHIBIT = "Inhibit.Inhibit(, 8, {reason: Your town is on screen})";
 const std::string REQUEST = "/org/freedesktop/portal/desktop/request/1_1/dustvale";
 
-/// Lets Qt deliver what comes, until the condition holds or two seconds have passed.
+/// Lets Qt deliver what comes, until the condition holds or five seconds have passed.
 bool eventually(const std::function<bool()>& condition) {
     QElapsedTimer waited;
     waited.start();
     while (!condition()) {
-        if (waited.elapsed() > 2000) return false;
+        if (waited.elapsed() > 5000) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
@@ -76,6 +80,8 @@ public:
                        .arg(folder.filePath("socket"))
                        .toUtf8());
         file.close();
+        // It goes with the test, however the test ends.
+        daemon.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
         daemon.start("dbus-daemon", {"--config-file=" + config, "--print-address", "--nofork"});
         if (daemon.waitForStarted(5000) && daemon.waitForReadyRead(5000)) address = daemon.readLine().trimmed();
         if (address.isEmpty()) throw std::runtime_error("dbus-daemon did not start");
@@ -212,8 +218,8 @@ protected:
         desktop = std::make_unique<Desktop>(bus, services, answer);
         launchOn(bus.Connect(QStringLiteral("game")));
     }
-    void launchOn(const QDBusConnection& connection) {
-        awake = std::make_unique<AwakeScreen>(window, connection, PATIENCE);
+    void launchOn(const QDBusConnection& connection, std::chrono::milliseconds patience = PATIENCE) {
+        awake = std::make_unique<AwakeScreen>(window, connection, patience);
         awake->SetWanted(true);
     }
 
@@ -319,7 +325,36 @@ TEST_F(KeepingTheScreenAwake, QuittingBeforeTheAnswerWaitsForItAndLetsGo) {
     EXPECT_THAT(desktop->Calls(), ElementsAre(INHIBIT, "ScreenSaver.UnInhibit(1)"));
 }
 
+TEST_F(KeepingTheScreenAwake, QuittingWaitsForADesktopThatDoesNotAnswerOnlyAMoment) {
+    desktop = std::make_unique<Desktop>(bus, std::vector{SCREEN_SAVER}, Answer::Never);
+    launchOn(bus.Connect(QStringLiteral("game")), AwakeScreen::PATIENCE);
+    window.show();
+    EXPECT_EQ(callsOnceThere(1).size(), 1);
+    QElapsedTimer quitting;
+    quitting.start();
+    awake.reset();
+    EXPECT_LT(quitting.elapsed(), 2 * AwakeScreen::PATIENCE_AT_QUIT.count());
+}
+
+/// The longest that Qt's event loop went without a turn while it lived.
+class Stalls {
+public:
+    Stalls() {
+        sinceLast.start();
+        QObject::connect(&ticks, &QTimer::timeout, [this] { longest = std::max(longest, sinceLast.restart()); });
+        ticks.start(10);
+    }
+    qint64 LongestMs() const { return std::max(longest, sinceLast.elapsed()); }
+
+private:
+    QTimer ticks;
+    QElapsedTimer sinceLast;
+    qint64 longest = 0;
+};
+
 TEST_F(KeepingTheScreenAwake, ADesktopThatCannotIsNamedOnceAndNeverHoldsUpTheGame) {
+    // Long enough that a call that waited for its answer would stand out from a busy machine's pauses.
+    constexpr std::chrono::milliseconds patience = 1500ms;
     struct Case {
         const char* what;
         std::vector<const char*> services;
@@ -338,12 +373,11 @@ TEST_F(KeepingTheScreenAwake, ADesktopThatCannotIsNamedOnceAndNeverHoldsUpTheGam
         play.CurrentDevice().log.lines.clear();
         desktop = std::make_unique<Desktop>(bus, desktopCase.services, desktopCase.answer);
         const bool noBus = desktopCase.what == std::string("has no bus");
+        const Stalls stalls;
         launchOn(noBus ? QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"), "nowhere")
-                       : bus.Connect(QStringLiteral("game")));
-        QElapsedTimer shown;
-        shown.start();
+                       : bus.Connect(QStringLiteral("game")),
+                 patience);
         window.show();
-        EXPECT_LT(shown.elapsed(), PATIENCE.count()) << "no call waits for its answer";
         EXPECT_TRUE(eventually([&] { return loggedLines() > 0; }));
         for (int flip = 0; flip < 3; ++flip) {
             window.showMinimized();
@@ -351,7 +385,7 @@ TEST_F(KeepingTheScreenAwake, ADesktopThatCannotIsNamedOnceAndNeverHoldsUpTheGam
             window.showNormal();
             idle(100ms);
         }
-        play.Wait(0.5);
+        EXPECT_LT(stalls.LongestMs(), patience.count() * 2 / 3) << "no call waits for its answer";
         EXPECT_EQ(loggedLines(), 1);
         EXPECT_EQ(desktop->Calls().size(), desktopCase.calls);
 

@@ -5,6 +5,8 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QWindow>
 
 #include <algorithm>
@@ -36,6 +38,13 @@ bool isAbsent(const QDBusError& error) {
     }
 }
 
+/// The bus hears the answer on a thread of its own, so it comes though this one waits.
+bool finishes(const QDBusPendingCall& call, const QDeadlineTimer& deadline) {
+    constexpr unsigned long NAP_MS = 2;
+    while (!call.isFinished() && !deadline.hasExpired()) QThread::msleep(NAP_MS);
+    return call.isFinished();
+}
+
 std::string failure(const QDBusError& error) {
     if (error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout) return "its service did not answer";
     return "its service refused: " + error.message().toStdString();
@@ -51,14 +60,14 @@ AwakeScreen::AwakeScreen(QWindow& window, QDBusConnection bus, std::chrono::mill
 
 AwakeScreen::~AwakeScreen() {
     wanted = false;
+    const QDeadlineTimer deadline(PATIENCE_AT_QUIT.count());
     if (asking) {
         QDBusPendingCall call = *asking;
         delete std::exchange(asking, nullptr);
-        call.waitForFinished();
-        answered(call);
+        if (finishes(call, deadline)) answered(call);
     }
     if (held) release();
-    for (QDBusPendingCall& call : releases) call.waitForFinished();
+    for (const QDBusPendingCall& call : releases) finishes(call, deadline);
 }
 
 void AwakeScreen::SetWanted(bool awake) {

@@ -22,11 +22,13 @@ class AwakeScreen : public QObject {
 public:
     /// How long a service may take to answer before it is taken to have failed.
     static constexpr std::chrono::milliseconds PATIENCE{5000};
+    /// How long quitting waits for the service, all told. A desktop drops the hold of a program that has gone.
+    static constexpr std::chrono::milliseconds PATIENCE_AT_QUIT{1000};
 
     explicit AwakeScreen(QWindow& window, QDBusConnection bus = QDBusConnection::sessionBus(),
                          std::chrono::milliseconds patience = PATIENCE);
-    /// Lets go, and waits for the service to hear of it: at most its patience, or twice that if a request to hold
-    /// is still unanswered, for that answer is awaited first.
+    /// Lets go, and waits a moment for the service to hear of it. A request to hold that is still unanswered is
+    /// waited for first, in the same moment.
     ~AwakeScreen() override;
 
     void SetWanted(bool awake);
