@@ -27,9 +27,9 @@ build() {
 
 # use_sanitizer_options: how the sanitize build's programs check and report, for this shell and what it starts.
 # The leak checker is kept from following the thread-local blocks of libraries loaded at run time. It would guess
-# where each block starts, and a small block at the start of a page made it take the allocator's header for the C
-# library's and scan from a made-up address, which crashed it at exit. It still counts what the dynamic linker
-# allocates, those blocks among it, as reachable.
+# where each block starts, and a block that began just past an allocator header at the start of a page made it
+# take that header for the C library's and scan from a made-up address, which crashed it at exit. What the blocks
+# hold stays reachable without it.
 use_sanitizer_options() {
     export LSAN_OPTIONS="suppressions=$PWD/tests/leaks.supp:print_suppressions=0:intercept_tls_get_addr=0"
     export UBSAN_OPTIONS=print_stacktrace=1

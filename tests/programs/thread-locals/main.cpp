@@ -1,13 +1,12 @@
-// Loads a library at run time and leaves many threads running at exit, each holding memory only through
-// that library's thread-local. The sanitize build's leak check at exit must neither crash on their blocks
-// nor report what they hold: the program then ends with 0. The Qt and media libraries that the game loads
-// keep threads like these alive as the game exits.
+// Loads a library at run time and leaves threads running at exit, each holding memory only through that
+// library's thread-local. The sanitize build's leak check at exit must not crash on their blocks, nor report
+// what they hold: the program then ends with 0. The Qt and media libraries that the game loads keep threads
+// like these alive as the game exits.
 #include <dlfcn.h>
 
-#include <condition_variable>
+#include <chrono>
 #include <cstdio>
-#include <memory>
-#include <mutex>
+#include <latch>
 #include <thread>
 
 int main(int argc, char** argv) {
@@ -27,23 +26,17 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // Enough threads that some thread's block lands at the start of a page, where the checker once went wrong.
-    constexpr int THREADS = 300;
-    std::mutex lock;
-    std::condition_variable changed;
-    int holding = 0;
+    // Each thread's block starts just past an allocator header at the start of a page, where the checker once
+    // went wrong; a few threads make it sure. The latch outlives main, as the threads do.
+    constexpr int THREADS = 8;
+    static std::latch holding(THREADS);
     for (int i = 0; i < THREADS; ++i) {
-        std::thread([&] {
+        std::thread([threadSlot] {
             *threadSlot() = new char[100];
-            {
-                const std::lock_guard guard(lock);
-                ++holding;
-            }
-            changed.notify_one();
+            holding.count_down();
             for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
         }).detach();
     }
-    std::unique_lock guard(lock);
-    changed.wait(guard, [&] { return holding == THREADS; });
+    holding.wait();
     return 0;
 }
