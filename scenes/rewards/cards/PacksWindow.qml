@@ -5,11 +5,24 @@ import "../../store"
 WindowFrame {
     grows: false
 
-    Label { name: "Description"; size: Theme.smallText + 2; wrap: true; align: Text.AlignLeft; width: purse.x - Theme.gap; height: purse.height }
-    Purse { id: purse; height: 44; x: parent.width - width }
+    Label { name: "Description"; size: Theme.smallText + 2; wrap: true; align: Text.AlignLeft; width: shop.x - Theme.gap; height: shop.height }
+    // The plus, as on the town's gold, opens the shop over this window.
+    Pressable {
+        id: shop
+        name: "Shop"
+        passThrough: true
+        width: 166; height: 44; x: parent.width - width
+
+        Purse { anchors.fill: parent; endRoom: 30 }
+        Plate {
+            x: parent.width - width - 7; y: 7; width: 30; height: 30
+            tone: Theme.go; radius: 8; lip: 3; border.width: 2
+            Art { art: "icons/plus"; x: 5; y: 4; width: 20 }
+        }
+    }
     LongList {
         name: "Packs"
-        anchors { fill: parent; topMargin: purse.height + Theme.gap; bottomMargin: upgrades.height + Theme.gap }
+        anchors { fill: parent; topMargin: shop.height + Theme.gap; bottomMargin: upgrades.height + Theme.gap }
         delegate: PackRow { width: ListView.view.width }
     }
     Row {

@@ -117,6 +117,10 @@ void CardsBoostWindowManager::buyPack(int cost, const CardPack& pack) {
     CardBoostButtonHandler::Instance().SetLastClaimTimestamp(record.CardsClaimedTimestamp);
 }
 
+void CardsBoostWindowManager::openShop() {
+    ShopManager::Instance().OpenShop();
+}
+
 void CardsBoostWindowManager::offerShop() {
     ShopManager::Instance().OfferShop(Guard([this] { Hide(); }), "family_remove_errorgold_title",
                                       "family_remove_errorgold_description");

@@ -26,6 +26,8 @@ protected:
 
 private:
     void buyPack(int cost, const CardPack& pack);
+    /// The shop over this window, which stays open beneath it for the way back.
+    void openShop();
     void offerShop();
     std::array<CardUpgradeButton*, 3> upgrades() const { return {&keepMoreBtn, &showMoreBtn, &rarerBtn}; }
 
@@ -34,6 +36,7 @@ private:
     CardUpgradeButton& keepMoreBtn = Add<CardUpgradeButton>("KeepMore", CardUpgrades::KEEP_MORE, "cardpacks_keep_more");
     CardUpgradeButton& showMoreBtn = Add<CardUpgradeButton>("ShowMore", CardUpgrades::SHOW_MORE, "cardpacks_show_more");
     CardUpgradeButton& rarerBtn = Add<CardUpgradeButton>("Rarer", CardUpgrades::RARER, "cardpacks_rarer");
+    engine::Button& shopBtn = Add<engine::Button>("Shop", [this] { openShop(); });
 };
 
 }  // namespace game
