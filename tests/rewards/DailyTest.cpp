@@ -25,6 +25,24 @@ protected:
         Wait(1);
         WindowHandlerBase::HideAll();
     }
+
+    /// Whether the button is on screen and throbs over a few frames. It must do so exactly while its pulse is on.
+    bool throbs(const std::string& button) {
+        if (!IsShown(button)) return false;
+        engine::Node& node = Shown(button);
+        const engine::Vec2 first = node.GetPose().scale;
+        bool moved = false;
+        for (int frame = 0; frame < 8; ++frame) {
+            Wait(1.0 / 30);
+            moved = moved || node.GetPose().scale != first;
+        }
+        const engine::Node* pulse = node.Find("Pulse");
+        EXPECT_EQ(pulse && pulse->IsActiveInScene(), moved) << button;
+        if (!moved) EXPECT_TRUE((first == engine::Vec2{1, 1})) << button << " is left grown";
+        return moved;
+    }
+    /// Whether the first and the second collect button throb.
+    std::pair<bool, bool> glows() { return {throbs("Daily/Window/Collect"), throbs("Daily/Window/CollectAgain")}; }
 };
 
 TEST_F(Daily, TheDayCheckGoesByTheCalendarNotByHours) {
@@ -119,6 +137,31 @@ TEST_F(Daily, TheStreakOfAnErasedGameIsNotOffered) {
     Wait(1);
     DailyCheckIn::Instance().checkDailyReward(record(), true);
     Play("expect Daily/Window\n expect-not PopUps/Cost");
+}
+
+TEST_F(Daily, ACollectButtonThrobsOnlyWhileItCanBePressed) {
+    using Glows = std::pair<bool, bool>;
+    Play("tap Daily/Button/Open");
+    EXPECT_EQ(glows(), Glows(true, false));
+    Play("tap Daily/Window/Collect\n wait-for Daily/Window/CollectAgain");
+    EXPECT_EQ(glows(), Glows(false, true));
+    Play("tap Daily/Window/CollectAgain\n wait-for Daily/Window/Collect\n expect Daily/Window/Collect [off]");
+    EXPECT_EQ(glows(), Glows(false, false));
+    Play("key back");
+
+    // Offline neither button may be pressed, whichever of them shows, until the device is online again.
+    for (const bool firstCollected : {false, true}) {
+        SCOPED_TRACE(firstCollected);
+        record().dailyRewardsCollected = firstCollected;
+        record().dailyRewardsCollectedSecond = false;
+        Play("offline on");
+        DailyCheckIn::Instance().checkDailyReward(record(), true);
+        Play("wait-for Daily/Window/Offline");
+        EXPECT_EQ(glows(), Glows(false, false));
+        Play("offline off\n wait 0.2");
+        EXPECT_EQ(glows(), Glows(!firstCollected, firstCollected));
+        Play("key back");
+    }
 }
 
 TEST_F(Daily, ARefusedOrOfflineCollectPaysNothingAndMayBeTriedAgain) {

@@ -7,7 +7,6 @@
 #include "services/network/NetworkRequests.h"
 #include "store/ads/AdsManager.h"
 #include "ui/text/RightToLeft.h"
-#include "ui/widgets/Pulse.h"
 
 #include <fmt/core.h>
 
@@ -46,7 +45,6 @@ DailyRewardsWindowHandler::DailyRewardsWindowHandler() : ObjectWindowHandler("re
         DailyRewardFrameHandler& frame = frames.Append(day);
         frame.SetAction([this, &frame] { showReward(frame, true); });
     }
-    collectBtn.Add<Pulse>("Pulse");
     extraFreeGoldText.SetText(fmt::format("+{}", DAILY_LOGIN_FREE_GOLD));
 }
 
@@ -151,8 +149,10 @@ void DailyRewardsWindowHandler::showButtons(bool online) {
     const bool secondIsDue = isCollected && !isSecondCollected;
     collectBtn.SetActive(!secondIsDue);
     collectBtn.SetInteractable(online && !isCollected);
+    collectGlow.SetActive(collectBtn.IsInteractable());
     collectSecondBtn.SetActive(secondIsDue);
     collectSecondBtn.SetInteractable(online && secondIsDue);
+    collectSecondGlow.SetActive(collectSecondBtn.IsInteractable());
     offlineText.SetActive(!online);
     collectTimerLbl.SetKey(collectSecondBtn.IsInteractable() ? "dailylogin_collectwithin" : "dailylogin_nextrewardin");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rewards/daily/DailyRewardFrameHandler.h"
+#include "ui/widgets/Pulse.h"
 #include "ui/widgets/TextButton.h"
 #include "ui/windows/WindowHandlerBase.h"
 
@@ -56,6 +57,9 @@ private:
     TextButton& collectBtn = Add<TextButton>("Collect", "dailylogin_collect", [this] { RequestReward(); });
     TextButton& collectSecondBtn =
         AddHidden<TextButton>("CollectAgain", "dailylogin_collect_again", [this] { RequestSecondReward(); });
+    /// Each button throbs while it may be pressed.
+    Pulse& collectGlow = collectBtn.AddHidden<Pulse>("Pulse");
+    Pulse& collectSecondGlow = collectSecondBtn.AddHidden<Pulse>("Pulse");
     Label& offlineText = AddHidden<Label>("Offline", "dailylogin_offline");
     Label& collectTimerLbl = Add<Label>("TimerLabel");
     Label& collectTimer = Add<Label>("Timer");
