@@ -64,8 +64,8 @@ void MakeItRainBoosterManager::BuyBoost(const ShopItemData& item) {
     PopUpManager::Instance().CloseImgBuyPopUp();
     if (!GoldBoosters::RequireProfit(item)) return;
     if (ShopManager::Instance().CurrentGold() < item.gold) {
-        ShopManager::Instance().OfferShop(Guard([this] { window.Hide(); }), "family_remove_errorgold_title",
-                                          "family_remove_errorgold_description");
+        ShopManager::Instance().OfferShop(Guard([this] { window.Hide(); }), "gold_buy_error_title",
+                                          "gold_buy_error_description");
     } else {
         window.Hide();
         ItemBoughtEvent.Raise(item, item.gold);

@@ -122,8 +122,7 @@ void CardsBoostWindowManager::openShop() {
 }
 
 void CardsBoostWindowManager::offerShop() {
-    ShopManager::Instance().OfferShop(Guard([this] { Hide(); }), "family_remove_errorgold_title",
-                                      "family_remove_errorgold_description");
+    ShopManager::Instance().OfferShop(Guard([this] { Hide(); }), "gold_buy_error_title", "gold_buy_error_description");
 }
 
 }  // namespace game
