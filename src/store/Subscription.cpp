@@ -16,7 +16,9 @@ int DaysLeft() {
 
 void Extend(int days) {
     engine::Ticks& expiry = GameManager::Instance().progressData.noAdSubscriptionExpirationTS;
-    expiry = std::clamp(expiry, engine::Now(), wire::MAX_DATE_TICKS) + days * engine::TICKS_PER_DAY;
+    // A record whose times are no dates is not loaded again.
+    expiry = std::min(std::clamp(expiry, engine::Now(), wire::MAX_DATE_TICKS) + days * engine::TICKS_PER_DAY,
+                      wire::MAX_DATE_TICKS);
 }
 
 }  // namespace game::Subscription

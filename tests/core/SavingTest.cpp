@@ -1,8 +1,10 @@
 #include "core/GameManager.h"
 #include "core/MoneyHandler.h"
 #include "core/saving/CloudSync.h"
+#include "core/saving/LiveState.h"
 #include "core/saving/LocalSaves.h"
 #include "core/saving/RecordInstaller.h"
+#include "economy/businesses/BusinessTables.h"
 #include "economy/businesses/BusinessesManager.h"
 #include "economy/outlaws/OutlawsManager.h"
 #include "economy/pioneers/PioneersManager.h"
@@ -12,10 +14,12 @@
 #include "rewards/cards/CardsManager.h"
 #include "store/ShopManager.h"
 #include "store/dancer/AdsPanelHandler.h"
+#include "store/purchasing/PracticeTill.h"
 #include "support/GameTest.h"
 #include "ui/text/RightToLeft.h"
 #include "ui/text/TranslationManager.h"
 
+#include <climits>
 #include <regex>
 
 namespace game {
@@ -249,6 +253,90 @@ TEST_F(Saving, ACycleThatEndsOutOfAllReasonEndsAtTheSave) {
     Play("wait 0.5\n offline on\n " + ends + "0 1\n " + ends + "1 3000000000000000000\n restart\n wait 1");
     Play("expect-not Game/Installer/Notice");
     EXPECT_FALSE(MoneyHandler::Instance().HasEnoughCash(1e9)) << "no centuries of profit";
+}
+
+TEST_F(Saving, AValueAtTheBoundThatALoadHoldsItToStaysThereAsPlayGoesOn) {
+    using Values = std::map<std::string, Json>;
+    const std::string town = "/eventModeProgressData/default/";
+    const auto play = [this](std::string lines) { return [this, lines] { Play(lines); }; };
+    const auto deliver = [this](const char* product) {
+        return [this, product] {
+            dynamic_cast<PracticeTill&>(*Game().Find("Store/Till")).PurchasePendingEvent.Raise({"", {product}, ""});
+            Skip(1.1);
+        };
+    };
+    const auto booster = [&](const char* id) {
+        return play("tap Wallet/Open\n tap Store/Window/BoostersTab\n tap Store/Window/Boosters/Scroll/Boosters/" +
+                    std::string(id) + "/Buy\n tap PopUps/Buy/Yes");
+    };
+    const struct {
+        std::string pointer;
+        /// Where it stands after the play. The record holds it there, unless `rest` puts it a step below.
+        Json bound;
+        std::function<void()> playPast;
+        /// What else the record needs for the play to reach the value.
+        std::function<Values()> rest = [] { return Values(); };
+    } cases[] = {
+        {"/realPlayingDuration", INT_MAX, play("skip 25\n wait 0.1\n skip 61\n wait 0.1")},
+        {"/gold", INT_MAX, deliver("normal.pack.1")},
+        {"/GoldGained", INT_MAX, deliver("normal.pack.1")},
+        {"/goldGainedFromAllSources", INT_MAX, deliver("normal.pack.1")},
+        {"/GoldSpent", INT_MAX, booster("TuneThePiano"),
+         [] {
+             return Values{{"/gold", 1000}};
+         }},
+        {"/noAdSubscriptionExpirationTS", wire::MAX_DATE_TICKS, deliver("subscription.pack.1")},
+        {town + "ProfitBooster/BoosterDurationInTicks", wire::MAX_DATE_TICKS, booster("Indefatigable"),
+         [&] {
+             return Values{{town + "ProfitBooster/IsBought", true}, {"/gold", 1000}};
+         }},
+        // Each tap counts for a second, and these leave a free boost 20 s to run.
+        {town + "ProfitBooster/ClicksToSpeedCooldown", INT_MAX, play("tap Piano/Play"),
+         [&] {
+             const engine::Ticks began = engine::Now() - (INT_MAX - 20LL) * engine::TICKS_PER_SECOND;
+             return Values{{town + "ProfitBooster/BoosterDurationInTicks", 1},
+                           {town + "ProfitBooster/LastProfitSurgeTs", began}};
+         }},
+        // Only a save from no known time keeps a cycle end so far off.
+        {town + "businessesCollectTimestamps/0", wire::MAX_DATE_TICKS, play("wait 0.1"),
+         [] {
+             return Values{{"/lastSaveTs", 0}};
+         }},
+        // A hundred levels are offered, and only the last one is sold.
+        {town + "businessesLevels/0", MAX_BUSINESS_LEVEL,
+         play("tap Businesses/Rows/0/Open/Buy\n wait 0.1\n expect Businesses/Rows/0/Open/Buy [off]"),
+         [&] {
+             return Values{{town + "businessesLevels/0", MAX_BUSINESS_LEVEL - 1},
+                           {town + "levelUpSets", static_cast<int>(LevelUpSet::hundred)},
+                           {town + "cash", std::numeric_limits<double>::max()}};
+         }},
+        {town + "cash", std::numeric_limits<double>::max(), play("tap Businesses/Rows/0/Open/Tap\n wait 1")},
+    };
+
+    Play("offline on");
+    const Json start = saved();
+    for (const auto& bounded : cases) {
+        SCOPED_TRACE(bounded.pointer);
+        const Json::json_pointer field(bounded.pointer);
+        const Values rest = bounded.rest();
+        EditPreferences([&](engine::Preferences& prefs) {
+            Json record = start;
+            record[field] = bounded.bound;
+            for (const auto& [pointer, value] : rest) record[Json::json_pointer(pointer)] = value;
+            prefs.SetString(LocalSaves::LAST_SAVE, engine::WriteJson(record));
+        });
+        Restart();
+        Wait(1);
+        ASSERT_FALSE(IsShown("Game/Installer/Notice"));
+
+        bounded.playPast();
+        const Json record = saved();
+        EXPECT_EQ(record.at(field), bounded.bound);
+        EXPECT_NO_THROW(CheckPlayable(ProgressDataHandler{record}, DEFAULT_EVENT_MODE));
+        Restart();
+        Wait(1);
+        EXPECT_FALSE(IsShown("Game/Installer/Notice"));
+    }
 }
 
 TEST_F(Saving, AGameTakenOverByAnotherDeviceIdlesUntilReconnected) {

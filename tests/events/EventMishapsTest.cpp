@@ -337,6 +337,15 @@ TEST_F(EventMishaps, ProgressIsPutAsideBesideWhatWasBeforeWithTheOtherEventsKept
     }
 }
 
+TEST_F(EventMishaps, ProgressWhoseAdvertBonusEndsAtNoDateIsPutAsideWithoutTheScreenReckoningWithIt) {
+    joinFromTownWith(77);
+    leave();
+    saved(EVENT_MODE_DUEL).AdsData.AdExpirationTs = std::numeric_limits<engine::Ticks>::min();
+    game().saveCurrentState();
+    Play("tap Event/Badge/Open\n tap PopUps/PopUp/Yes\n wait 1\n expect Game/Installer/Notice/Description *put aside*");
+    expectTownWith(77);
+}
+
 TEST_F(EventMishaps, AFailureAfterTheEventWentInLeavesForTownWithoutSavingHalfOfIt) {
     joinFromTownWith(77);
     leave();

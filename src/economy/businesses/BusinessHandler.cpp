@@ -98,11 +98,18 @@ void BusinessHandler::setCurrentCost(int levels, double price) {
 
 void BusinessHandler::offerLevels(int levels) {
     if (TotalLevels() == 0) levels = 1;
+    levels = levelsOnOffer(levels);
     setCurrentCost(levels, currentPrices().PriceOf(levels));
 }
 
+/// A record with more paid levels than MAX_BUSINESS_LEVEL is not loaded again, so no set offers more than are
+/// left. A row at the limit shows one level, which cannot be bought.
+int BusinessHandler::levelsOnOffer(int levels) const {
+    return std::clamp(levels, 1, std::max(MAX_BUSINESS_LEVEL - run.levelCount, 1));
+}
+
 bool BusinessHandler::updateMaximumLevelUpSet(double cash) {
-    const int levels = std::max(currentPrices().MostLevelsFor(cash), 1);
+    const int levels = levelsOnOffer(currentPrices().MostLevelsFor(cash));
     setCurrentCost(levels, prices.PriceOf(levels));
     return cash >= cost.Amount();
 }
@@ -124,9 +131,10 @@ bool BusinessHandler::priceFixedSet() {
 bool BusinessHandler::CheckBuyAvailability(double money) {
     const double cash = std::isfinite(money) ? money : std::numeric_limits<double>::max();
     awaitsPrice = false;
-    const bool affordable = shared.activeLevelUpSet == LevelUpSet::max   ? updateMaximumLevelUpSet(cash)
-                            : shared.activeLevelUpSet == LevelUpSet::ocd ? updateOcdLevelUpSet(cash)
-                                                                         : cash >= cost.Amount();
+    const bool offered = shared.activeLevelUpSet == LevelUpSet::max   ? updateMaximumLevelUpSet(cash)
+                         : shared.activeLevelUpSet == LevelUpSet::ocd ? updateOcdLevelUpSet(cash)
+                                                                      : cash >= cost.Amount();
+    const bool affordable = offered && run.levelCount < MAX_BUSINESS_LEVEL;
     display.ShowAffordable(affordable);
     return affordable;
 }
@@ -203,7 +211,9 @@ void BusinessHandler::collectProfit(double now) {
 }
 
 Ticks BusinessHandler::GetCollectTimestamp() const {
-    return isWorking ? engine::TruncateTicks(nextCollectTs) : 0;
+    // A far end may have been rounded up as a double, or put off by a longer cycle, and a record whose times are no
+    // dates is not loaded again.
+    return isWorking ? std::min(engine::TruncateTicks(nextCollectTs), wire::MAX_DATE_TICKS) : 0;
 }
 
 void BusinessHandler::SetCollectTS(Ticks cycleEnd) {
@@ -229,7 +239,8 @@ double BusinessHandler::GetCyclesCompleted(double secondsLeft, Ticks duration) c
 
 void BusinessHandler::UpgradeClicked() {
     if (!CheckEnoughToSpendEvent) return engine::LogError("Not assigned event");
-    if (awaitsPrice || !CheckEnoughToSpendEvent(cost.Amount())) return;
+    if (awaitsPrice || run.levelCount > MAX_BUSINESS_LEVEL - levelsEarnedBySet) return;
+    if (!CheckEnoughToSpendEvent(cost.Amount())) return;
     setUnlock(true);
     run.levelCount += levelsEarnedBySet;
     checkLevelChanged(LevelChange::Bought);

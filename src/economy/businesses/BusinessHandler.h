@@ -116,6 +116,7 @@ private:
 
     LevelPrices& currentPrices();
     void offerLevels(int levels);
+    int levelsOnOffer(int levels) const;
     bool priceFixedSet();
     bool updateMaximumLevelUpSet(double cash);
     bool updateOcdLevelUpSet(double cash);

@@ -26,7 +26,10 @@ EventLuluHandler::EventLuluHandler(const EventData& event) : event(event) {
 void EventLuluHandler::OnCreate() {
     const GameManager& game = GameManager::Instance();
     const EventModeProgressData* mode = game.progressData.eventModeProgressData.Find(game.currentEventMode);
-    const int bonus = mode ? AdsPanelHandler::BonusFor(mode->AdsData.AdExpirationTs - engine::Now()) : 1;
+    // The progress goes in, and is checked, only after the screen is built: its time may still be no date.
+    const engine::Ticks end =
+        mode ? std::clamp<engine::Ticks>(mode->AdsData.AdExpirationTs, 0, wire::MAX_DATE_TICKS) : 0;
+    const int bonus = AdsPanelHandler::BonusFor(end - engine::Now());
     if (event.layout == EventLayout::ThemePark) {
         for (int step = 0; step < figures.Count(); ++step) figures[step].SetActive(step < bonus);
     }

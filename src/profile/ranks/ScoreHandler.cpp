@@ -77,7 +77,9 @@ void ScoreHandler::OnUpdate() {
 
 void ScoreHandler::updateNextSave() {
     nextTsToSaveScore = engine::Now() + SAVE_FREQ_IN_MINUTES * engine::TICKS_PER_MINUTE;
-    engine::AddSaturated(GameManager::Instance().progressData.realPlayingDuration, SAVE_FREQ_IN_MINUTES);
+    // A record is read back only while its playing time fits 32 bits.
+    std::int64_t& minutes = GameManager::Instance().progressData.realPlayingDuration;
+    minutes = std::min<std::int64_t>(minutes + SAVE_FREQ_IN_MINUTES, std::numeric_limits<int>::max());
 }
 
 void ScoreHandler::saveScore() {

@@ -1,5 +1,6 @@
 #include "rewards/boosters/ProfitBoosterHandler.h"
 
+#include "engine/Maths.h"
 #include "rewards/deeds/AchievementsManager.h"
 #include "store/ads/AdsManager.h"
 #include "ui/audio/Sounds.h"
@@ -109,7 +110,7 @@ void ProfitBoosterHandler::ButtonPressed() {
 
 void ProfitBoosterHandler::countTap() {
     if (uncappedTimeLeft() >= FREE_BOOST) return;
-    ++data.ClicksToSpeedCooldown;
+    engine::AddSaturated(data.ClicksToSpeedCooldown, 1);
     GetAchievement(AchievementIds::Tap_Achievements).IncrementByOne();
     GetAchievement(AchievementIds::Piano_Player).IncrementByOne();
 }
@@ -120,7 +121,8 @@ void ProfitBoosterHandler::ActivateBooster(int secondsDuration, bool isBought) {
     // The extra second lets the countdown be seen at its full length.
     const Ticks length = (Ticks{secondsDuration} + 1) * TICKS_PER_SECOND;
     if (isBoosterActive && isBought == data.IsBought) {
-        data.BoosterDurationInTicks += length;
+        // A record whose times are no dates is not loaded again.
+        data.BoosterDurationInTicks = std::min(data.BoosterDurationInTicks + length, wire::MAX_DATE_TICKS);
     } else {
         isBoosterActive = true;
         data.BoosterDurationInTicks = length;
