@@ -36,6 +36,7 @@ TEST_F(Record, AwkwardValuesSurviveTheRoundTrip) {
     ProgressDataHandler record;
     record.username = "Zoë \"Quick\" \\";
     record.MusicVolume = 0.1f;
+    record.SfxVolume = std::numeric_limits<float>::infinity();
     record.AchievementsProgress = {{{.Id = 7, .TargetStage = 2, .ClaimedStage = 1, .Progress = 1e300}}};
     EventModeProgressData& duel = record.eventModeProgressData["event_duel"];
     duel.InitBusinesses(3);
@@ -50,6 +51,7 @@ TEST_F(Record, AwkwardValuesSurviveTheRoundTrip) {
     EXPECT_THAT(text, HasSubstr(R"("Progress":1E+300})"));
     const ProgressDataHandler read(ParseJson(text));
     EXPECT_EQ(read.username, record.username);
+    EXPECT_EQ(read.SfxVolume, std::numeric_limits<float>::max());
     EXPECT_EQ(read.AchievementsProgress, record.AchievementsProgress);
     EXPECT_EQ(read.eventModeProgressData.at("event_duel"), duel);
     EXPECT_EQ(read.eventModeProgressData.at("default").cash, std::numeric_limits<double>::max());
@@ -93,8 +95,8 @@ TEST_F(Record, AValueOfTheWrongKindFailsTheRead) {
          {"[]", R"({"gold":null})", R"({"gold":3000000000})", R"({"muteAsked":"yes"})", R"({"username":{}})",
           R"({"TutorialsCompleted":4})", R"({"DailyPurchases":[1,2]})", R"({"DailyPurchases":null})",
           R"({"notificationsEnabled":[true,true,true,true,true]})", R"({"realPlayingDuration":3000000000})",
-          R"({"eventModeProgressData":null})", R"({"eventModeProgressData":{"default":{"cash":[]}}})",
-          R"({"businessesLevels":[1,1,1,1,1,1,1,1,1,1,1]})"}) {
+          R"({"MusicVolume":3.4028236E+38})", R"({"eventModeProgressData":null})",
+          R"({"eventModeProgressData":{"default":{"cash":[]}}})", R"({"businessesLevels":[1,1,1,1,1,1,1,1,1,1,1]})"}) {
         EXPECT_THROW(reread(stored), std::invalid_argument) << stored;
     }
 }

@@ -285,6 +285,15 @@ TEST_F(Saving, AValueAtTheBoundThatALoadHoldsItToStaysThereAsPlayGoesOn) {
          [] {
              return Values{{"/gold", 1000}};
          }},
+        {"/cardsbought", INT_MAX, deliver("starter.pack.1")},
+        {"/boostHoursBought", INT_MAX,
+         play("wait 3\n tap Dancer/Stage/Rain\n wait 0.4\n tap MakeItRain/Window/Offers/0\n wait 0.4\n"
+              " tap PopUps/Buy/Yes\n expect Wallet/Gold 940"),
+         [&] {
+             return Values{{town + "AdsData/AdExpirationTs", engine::Now() + 8 * engine::TICKS_PER_HOUR},
+                           {town + "managers/0", 1},
+                           {"/gold", 1000}};
+         }},
         {"/noAdSubscriptionExpirationTS", wire::MAX_DATE_TICKS, deliver("subscription.pack.1")},
         {town + "ProfitBooster/BoosterDurationInTicks", wire::MAX_DATE_TICKS, booster("Indefatigable"),
          [&] {

@@ -22,9 +22,12 @@ struct Reader {
     static void Read(const Json& stored, std::int64_t& member) { member = engine::AsLong(stored); }
     static void Read(const Json& stored, double& member) { member = engine::AsDouble(stored); }
 
+    /// A float is written in the shortest text that gives it back, and for the largest float that text reads a
+    /// little above it as a double. Whatever rounds to a finite float fits.
     static void Read(const Json& stored, float& member) {
+        constexpr double ROUNDS_TO_INFINITY = std::numeric_limits<float>::max() + 0x1p103;
         const double number = engine::AsDouble(stored);
-        require(std::abs(number) <= std::numeric_limits<float>::max(), "a smaller number");
+        require(std::abs(number) < ROUNDS_TO_INFINITY, "a smaller number");
         member = static_cast<float>(number);
     }
 

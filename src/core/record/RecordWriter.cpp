@@ -1,9 +1,11 @@
 #include "core/record/RecordFields.h"
 #include "engine/Json.h"
-#include "engine/Maths.h"
+#include "engine/Time.h"
 #include "engine/io/Settings.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <ranges>
 
 namespace game {
@@ -18,11 +20,13 @@ public:
     void Write(const std::string& value) { text += engine::WriteJson(value); }
     void Write(std::integral auto value) { appendDigits(value); }
 
-    /// JSON has no infinity, and a save that held one could never be read again.
+    /// JSON has no infinity, and a save that held one could never be read again. An overflow is written as the
+    /// largest number of its own type, and a NaN as 0.
     template <std::floating_point Number>
     void Write(Number value) {
+        constexpr Number LARGEST = std::numeric_limits<Number>::max();
         const std::size_t start = text.size();
-        appendDigits(static_cast<Number>(engine::Finite(value)));
+        appendDigits(std::isnan(value) ? Number{0} : std::clamp(value, -LARGEST, LARGEST));
         const std::size_t mark = text.find_first_of(".e", start);
         if (mark == std::string::npos) {
             text += ".0";
