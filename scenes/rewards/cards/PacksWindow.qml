@@ -11,7 +11,7 @@ WindowFrame {
         id: shop
         name: "Shop"
         passThrough: true
-        width: 166; height: 44; x: parent.width - width
+        width: 150; height: 44; x: parent.width - width
 
         Purse { anchors.fill: parent; endRoom: 30 }
         Plate {
