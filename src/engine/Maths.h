@@ -31,10 +31,11 @@ void AddSaturated(Whole& count, std::type_identity_t<Whole> amount) {
     }
 }
 
-/// Brings an overflow back to the largest double, and a NaN to 0.
-inline double Finite(double value) {
-    constexpr double LARGEST = std::numeric_limits<double>::max();
-    return std::isnan(value) ? 0 : std::clamp(value, -LARGEST, LARGEST);
+/// Brings an overflow back to the largest number of its type, and a NaN to 0.
+template <std::floating_point Number>
+Number Finite(Number value) {
+    constexpr Number LARGEST = std::numeric_limits<Number>::max();
+    return std::isnan(value) ? Number{0} : std::clamp(value, -LARGEST, LARGEST);
 }
 
 /// Whether `index` names an element of `items`.

@@ -1,11 +1,9 @@
 #include "core/record/RecordFields.h"
 #include "engine/Json.h"
-#include "engine/Time.h"
+#include "engine/Maths.h"
 #include "engine/io/Settings.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <ranges>
 
 namespace game {
@@ -20,13 +18,11 @@ public:
     void Write(const std::string& value) { text += engine::WriteJson(value); }
     void Write(std::integral auto value) { appendDigits(value); }
 
-    /// JSON has no infinity, and a save that held one could never be read again. An overflow is written as the
-    /// largest number of its own type, and a NaN as 0.
+    /// JSON has no infinity, and a save that held one could never be read again.
     template <std::floating_point Number>
     void Write(Number value) {
-        constexpr Number LARGEST = std::numeric_limits<Number>::max();
         const std::size_t start = text.size();
-        appendDigits(std::isnan(value) ? Number{0} : std::clamp(value, -LARGEST, LARGEST));
+        appendDigits(engine::Finite(value));
         const std::size_t mark = text.find_first_of(".e", start);
         if (mark == std::string::npos) {
             text += ".0";
